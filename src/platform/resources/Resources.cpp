@@ -26,14 +26,12 @@ GameObject* Resources::Instantiate(std::string_view path, const Vec3& position, 
     Log::Error("No object template at \"{}\"", path);
     return nullptr;
   }
-  World& w = World::Current();
-  w.BeginBuild();
+  BuildScope scope;
   GameObject* go = it->second(parent);
   if (go) {
     go->transform()->SetPosition(position);
     go->transform()->SetRotation(rotation);
   }
-  w.EndBuild();
   return go;
 }
 

@@ -40,10 +40,9 @@ void SceneManager::LoadSceneNow(const std::string& name) {
   w.DestroySceneObjects();
   active_ = name;
   ++loads_;
-  w.BeginBuild();
+  BuildScope scope;
   it->second();
   for (auto& cb : loaded_) cb(name);
-  w.EndBuild();
 }
 
 void SceneManager::ActivatePending() {

@@ -105,6 +105,15 @@ class World {
   bool updatesDirty_ = false;
 };
 
+// Holds the create steps back for its lifetime (also when a build fails half-way).
+class BuildScope {
+ public:
+  BuildScope() { World::Current().BeginBuild(); }
+  ~BuildScope() { World::Current().EndBuild(); }
+  BuildScope(const BuildScope&) = delete;
+  BuildScope& operator=(const BuildScope&) = delete;
+};
+
 // Shorthands used all over the game.
 GameObject* CreateObject(std::string name, Transform* parent = nullptr);
 void Destroy(GameObject* go);
