@@ -1,31 +1,60 @@
 // Game start-up: services, the first scene, then the window loop or the headless run with its report.
 #include "app/GameApp.h"
 
+#include "platform/data/DataError.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/DataDir.h"
+#include "platform/prefs/PrefsService.h"
+#include "platform/prefs/SqlitePrefs.h"
+#include "platform/random/Random.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/Scenes.h"
 
 #include <fmt/format.h>
 
-#include <cmath>
+#include <filesystem>
 
 namespace cretacea {
+namespace {
 
-int RunGame(const AppOptions& opts) {
-  RegisterScenes();
+int RunHeadless(const AppOptions& opts) {
   Engine& engine = Engine::Get();
   engine.scenes().LoadSceneNow(FirstScene());
-
   HeadlessHost host;
   host.RunFor(opts.gameSeconds);
+  // Leaving the game saves like a phone app that is closed.
+  host.Pause(true);
+  host.Quit();
   fmt::print("Cretacea headless run\n");
   fmt::print("  frames: {}\n", engine.time().frameCount);
   fmt::print("  game time: {:.2f} s\n", engine.time().time);
   fmt::print("  scene: {}\n", engine.scenes().activeScene());
-  engine.SendApplicationQuit();
   return 0;
+}
+
+}  // namespace
+
+int RunGame(const AppOptions& opts) {
+  std::filesystem::path dataDir = opts.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(opts.dataDir);
+  auto prefs = SqlitePrefs::Open(dataDir / kPrefsFileName);
+  PrefsService::SetCurrent(prefs.get());
+  Random::Default().Seed(opts.seed);
+
+  int code = 0;
+  try {
+    RegisterScenes();
+    code = RunHeadless(opts);
+  } catch (const DataError& e) {
+    // Bad authored data stops the game with the file and field at fault.
+    fmt::print(stderr, "error: {}\n", e.what());
+    code = 2;
+  }
+  prefs->Flush();
+  Engine::Reset();
+  PrefsService::SetCurrent(nullptr);
+  return code;
 }
 
 }  // namespace cretacea
