@@ -1,0 +1,35 @@
+// Loading the park's data assets.
+#include "core/GameDataAssets.h"
+
+#include "platform/data/JsonFile.h"
+#include "platform/data/JsonReader.h"
+
+namespace cretacea {
+namespace {
+
+template <class T>
+T Read(const std::filesystem::path& dataDir, const char* name) {
+  std::filesystem::path file = dataDir / (std::string(name) + ".json");
+  nlohmann::json doc = LoadJsonFile(file);
+  return JsonReader(doc, file.string()).As<T>();
+}
+
+}  // namespace
+
+GameDataAssets GameDataAssets::Load(const std::filesystem::path& dataDir) {
+  GameDataAssets a;
+  a.lstGameInParkData = Read<ListGameInParkData>(dataDir, "ListGameInParkData");
+  a.carParkContent = Read<CarParkContent>(dataDir, "CarParkContent");
+  a.ticketBuildingData = Read<ListTicketBuildingData>(dataDir, "ListTicketBuildingData");
+  a.lstMarketingCampaignData = Read<ListMarketingCampaignData>(dataDir, "ListMarketingCampaignData");
+  a.restroomData = Read<RestroomData>(dataDir, "RestroomData");
+  a.adsBoosterData = Read<AdsBoosterData>(dataDir, "AdsBoosterData");
+  a.epicUpgradeData = Read<EpicUpgradeData>(dataDir, "EpicUpgradeData");
+  // Islands name their attractions by kind, so they are read against the attraction list.
+  std::filesystem::path islands = dataDir / "IslandData.json";
+  nlohmann::json doc = LoadJsonFile(islands);
+  a.islandData = IslandData::FromJson(JsonReader(doc, islands.string()), a.lstGameInParkData);
+  return a;
+}
+
+}  // namespace cretacea

@@ -1,0 +1,63 @@
+// Host-bound delays and scene lookups.
+#include "core/Master.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/World.h"
+
+namespace cretacea {
+namespace {
+
+const bool kResetRegistered = [] {
+  Engine::OnReset(&Master::ResetProcessState);
+  return true;
+}();
+
+// Runs on its host: the routine, and with it the action, ends when the host is destroyed.
+Routine WaitThenDo(float time, std::function<void()> onComplete, bool realTime) {
+  if (realTime) {
+    co_await Master::WaitForRealSeconds(time);
+  } else {
+    co_await Seconds(time);
+  }
+  onComplete();
+}
+
+}  // namespace
+
+Master* Master::instance = nullptr;
+
+void Master::ResetProcessState() { instance = nullptr; }
+
+Master::~Master() {
+  if (instance == this) instance = nullptr;
+}
+
+void Master::Awake() { instance = this; }
+
+void Master::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void Master::WaitAndDo(float time, std::function<void()> onComplete, Component* host, bool isRunWithoutTimeSale) {
+  if (!onComplete) return;
+  if (!host) host = instance;
+  if (!host) return;
+  StartRoutine(host, WaitThenDo(time, std::move(onComplete), isRunWithoutTimeSale));
+}
+
+GameObject* Master::GetChildByName(GameObject* parent, std::string_view childName) {
+  if (parent) return parent->FindChildByName(childName);
+  return World::Current().Find(childName);
+}
+
+std::optional<std::string> Master::GetGameObjectInPrefabs(std::string_view path) {
+  std::string full = "Prefabs/" + std::string(path);
+  if (!Resources::Exists(full)) return std::nullopt;
+  return full;
+}
+
+Routine Master::WaitForRealSeconds(float time) { co_await RealSeconds(time); }
+
+}  // namespace cretacea

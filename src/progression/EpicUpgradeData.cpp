@@ -1,0 +1,32 @@
+// Reading the figures' data.
+#include "progression/EpicUpgradeData.h"
+
+#include "core/EnumJson.h"
+#include "platform/data/JsonReader.h"
+
+namespace cretacea {
+
+EpicData JsonValue<EpicData>::Read(const JsonReader& at) {
+  EpicData d;
+  d.epicType = at.Get<EpicType>("epicType");
+  d.icon = at.Get<std::string>("icon", "");
+  d.shadow = at.Get<std::string>("shadow", "");
+  d.model = at.Get<std::string>("model", "");
+  d.title = at.Get<std::string>("title", "");
+  d.description = at.Get<std::string>("description", "");
+  d.lstFragment = at.Get<std::vector<int>>("lstFragment");
+  d.lstValue = at.Get<std::vector<int>>("lstValue");
+  // A level's bonus is read at the same index as its fragments.
+  at.Require(d.lstValue.size() == d.lstFragment.size(), "lstValue", "must have as many entries as lstFragment");
+  for (size_t i = 0; i < d.lstFragment.size(); ++i)
+    at.Require(d.lstFragment[i] >= 0, "lstFragment[" + std::to_string(i) + "]", "must not be negative");
+  return d;
+}
+
+EpicUpgradeData JsonValue<EpicUpgradeData>::Read(const JsonReader& at) {
+  EpicUpgradeData d;
+  d.lstEpicData = at.Get<std::vector<EpicData>>("lstEpicData");
+  return d;
+}
+
+}  // namespace cretacea
