@@ -4,6 +4,7 @@
 #include "platform/data/DataError.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/PrefsService.h"
@@ -44,6 +45,8 @@ int RunGame(const AppOptions& opts) {
 
   int code = 0;
   try {
+    // The texts are read before the first scene, so a damaged table stops the game at once, named.
+    Localization::Load();
     RegisterScenes();
     code = RunHeadless(opts);
   } catch (const DataError& e) {

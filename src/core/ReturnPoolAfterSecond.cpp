@@ -1,0 +1,24 @@
+// The timed return of a pooled effect.
+#include "core/ReturnPoolAfterSecond.h"
+
+#include "core/Util.h"
+#include "platform/object/GameObject.h"
+#include "platform/pool/ObjectPool.h"
+
+namespace cretacea {
+
+void ReturnPoolAfterSecond::OnEnable() {
+  // A return left over from the previous showing would cut this one short.
+  _handle.Stop();
+  Ref<GameObject> self(gameObject());
+  const uint32_t visit = gameObject()->visitSerial();
+  _handle = Util::DelayFromSecond(delaySecond, [self, visit] {
+    GameObject* go = self.Get();
+    if (!go || !go->activeSelf() || go->visitSerial() != visit) return;
+    if (ObjectPool* pools = ObjectPool::Current()) pools->Despawn(go);
+  });
+}
+
+void ReturnPoolAfterSecond::OnDestroy() { _handle.Stop(); }
+
+}  // namespace cretacea

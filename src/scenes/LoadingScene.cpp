@@ -1,0 +1,19 @@
+// Assembly of the "Loading" scene.
+#include "scenes/LoadingScene.h"
+
+#include "core/LoadingAnim.h"
+#include "platform/object/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Text.h"
+
+namespace cretacea {
+
+void BuildLoadingScene() {
+  GameObject* overlay = CreateObject("LoadingCanvas");
+  GameObject* anim = CreateObject("LoadingAnim", overlay->transform());
+  anim->AddComponent<LoadingAnim>();
+  GameObject* label = CreateObject("LoadingAnimTxt", anim->transform());
+  label->AddComponent<Text>();
+}
+
+}  // namespace cretacea
