@@ -1,0 +1,13 @@
+// The hill track: a train over the hills.
+#pragma once
+
+#include "constructions/AbstractPathGameShowPeople.h"
+
+namespace cretacea {
+
+class HillTrack : public AbstractPathGameShowPeople {
+ public:
+  HillTrack() { constructionType = ConstructionType::HILL_TRACK; }
+};
+
+}  // namespace cretacea
