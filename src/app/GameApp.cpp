@@ -1,6 +1,7 @@
 // Game start-up: services, the first scene, then the window loop or the headless run with its report.
 #include "app/GameApp.h"
 
+#include "app/ScreenshotRun.h"
 #include "platform/data/DataError.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/HeadlessHost.h"
@@ -12,6 +13,9 @@
 #include "platform/random/Random.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/Scenes.h"
+#if CRETACEA_HAS_WINDOW
+#include "app/window/WindowRun.h"
+#endif
 
 #include <fmt/format.h>
 
@@ -35,6 +39,15 @@ int RunHeadless(const AppOptions& opts) {
   return 0;
 }
 
+// The window where one can be opened; false (nothing played) without a display or a window build.
+bool RunWindowed(const AppOptions& opts, int& code) {
+#if CRETACEA_HAS_WINDOW
+  return RunInWindow(opts, code);
+#else
+  return false;
+#endif
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& opts) {
@@ -48,7 +61,13 @@ int RunGame(const AppOptions& opts) {
     // The texts are read before the first scene, so a damaged table stops the game at once, named.
     Localization::Load();
     RegisterScenes();
-    code = RunHeadless(opts);
+    if (!opts.screenshot.empty()) {
+      code = RunScreenshot(opts);
+    } else if (!opts.headless && RunWindowed(opts, code)) {
+      // Played in the window until it was closed.
+    } else {
+      code = RunHeadless(opts);
+    }
   } catch (const DataError& e) {
     // Bad authored data stops the game with the file and field at fault.
     fmt::print(stderr, "error: {}\n", e.what());

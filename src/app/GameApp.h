@@ -11,6 +11,8 @@ struct AppOptions {
   double gameSeconds = 60.0;
   uint64_t seed = 1;
   std::string dataDir;
+  // When set: play headless for gameSeconds, then draw one frame into this PNG file.
+  std::string screenshot;
 };
 
 int RunGame(const AppOptions& opts);

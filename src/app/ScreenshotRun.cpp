@@ -1,0 +1,45 @@
+// Plays, draws the park as its camera sees it with the corner text, writes the PNG, then leaves the
+// game as the headless run does.
+#include "app/ScreenshotRun.h"
+
+#include "app/ParkOverlay.h"
+#include "platform/engine/Engine.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/window/OverlayText.h"
+#include "platform/window/PixelBuffer.h"
+#include "platform/window/PngWriter.h"
+#include "platform/window/SceneRenderer.h"
+#include "scenes/Scenes.h"
+
+#include <fmt/format.h>
+
+namespace cretacea {
+
+int RunScreenshot(const AppOptions& opts) {
+  Engine& engine = Engine::Get();
+  engine.scenes().LoadSceneNow(FirstScene());
+  HeadlessHost host;
+  host.RunFor(opts.gameSeconds);
+
+  PixelBuffer image;
+  SceneRenderer renderer;
+  const SceneRenderer::Stats stats = renderer.Render(image);
+  OverlayText::Draw(image, ParkOverlayLines());
+  const bool written = PngWriter::Write(image, opts.screenshot);
+
+  // Leaving the game saves like a phone app that is closed.
+  host.Pause(true);
+  host.Quit();
+  if (!written) {
+    fmt::print(stderr, "error: could not write the screenshot {}\n", opts.screenshot);
+    return 1;
+  }
+  fmt::print("Cretacea screenshot\n");
+  fmt::print("  file: {} ({}x{})\n", opts.screenshot, image.width(), image.height());
+  fmt::print("  game time: {:.2f} s\n", engine.time().time);
+  fmt::print("  scene: {}\n", engine.scenes().activeScene());
+  fmt::print("  shapes drawn: {}\n", stats.shapes);
+  return 0;
+}
+
+}  // namespace cretacea

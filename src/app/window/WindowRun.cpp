@@ -1,0 +1,26 @@
+// The window host with the park's corner text, stepping the first scene and all that follows.
+#include "app/window/WindowRun.h"
+
+#include "app/ParkOverlay.h"
+#include "platform/engine/Engine.h"
+#include "platform/window/sdl/WindowHost.h"
+#include "scenes/Scenes.h"
+
+#include <fmt/format.h>
+
+namespace cretacea {
+
+bool RunInWindow(const AppOptions&, int& code) {
+  WindowHost host;
+  if (!host.Open()) {
+    fmt::print("No display found: running headless.\n");
+    return false;
+  }
+  host.SetOverlayText(ParkOverlayLines);
+  Engine::Get().scenes().LoadSceneNow(FirstScene());
+  host.Run();
+  code = 0;
+  return true;
+}
+
+}  // namespace cretacea

@@ -1,0 +1,66 @@
+// The in-memory screen image.
+#include "platform/window/PixelBuffer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cretacea {
+
+void PixelBuffer::Resize(int width, int height, Rgba8 fill) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+  Fill(fill);
+}
+
+void PixelBuffer::Fill(Rgba8 c) {
+  for (size_t i = 0; i < pixels_.size(); i += 4) {
+    pixels_[i] = c.r;
+    pixels_[i + 1] = c.g;
+    pixels_[i + 2] = c.b;
+    pixels_[i + 3] = c.a;
+  }
+}
+
+Rgba8 PixelBuffer::At(int x, int row) const {
+  if (!Inside(x, row)) return {0, 0, 0, 0};
+  const uint8_t* p = &pixels_[(static_cast<size_t>(row) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+void PixelBuffer::Set(int x, int row, Rgba8 c) {
+  if (!Inside(x, row)) return;
+  uint8_t* p = &pixels_[(static_cast<size_t>(row) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
+  p[0] = c.r;
+  p[1] = c.g;
+  p[2] = c.b;
+  p[3] = c.a;
+}
+
+void PixelBuffer::Blend(int x, int row, Rgba8 c) {
+  if (!Inside(x, row) || c.a == 0) return;
+  uint8_t* p = &pixels_[(static_cast<size_t>(row) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
+  if (c.a == 255 || p[3] == 0) {
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
+    p[3] = c.a;
+    return;
+  }
+  // "Over" with straight alpha: on an opaque pixel this is the plain mix and the pixel stays opaque.
+  const int sa = c.a, da = p[3] * (255 - sa) / 255;
+  const int outA = sa + da;
+  auto mix = [&](uint8_t dst, uint8_t src) { return static_cast<uint8_t>((src * sa + dst * da + outA / 2) / outA); };
+  p[0] = mix(p[0], c.r);
+  p[1] = mix(p[1], c.g);
+  p[2] = mix(p[2], c.b);
+  p[3] = static_cast<uint8_t>(outA);
+}
+
+Rgba8 PixelBuffer::AtScreen(float x, float y) const {
+  const int col = static_cast<int>(std::floor(x));
+  const int fromBottom = static_cast<int>(std::floor(y));
+  return At(col, height_ - 1 - fromBottom);
+}
+
+}  // namespace cretacea

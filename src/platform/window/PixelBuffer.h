@@ -1,0 +1,50 @@
+// An RGBA image of the screen in memory: what the software renderer draws into, what the window host
+// uploads and what a screenshot stores. Rows run top to bottom as in image files; the screen's own
+// positions (origin bottom-left, y up) are read through AtScreen.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace cretacea {
+
+struct Rgba8 {
+  uint8_t r = 0, g = 0, b = 0, a = 255;
+  bool operator==(const Rgba8&) const = default;
+};
+
+class PixelBuffer {
+ public:
+  PixelBuffer() = default;
+  PixelBuffer(int width, int height, Rgba8 fill = {}) { Resize(width, height, fill); }
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool empty() const { return width_ == 0 || height_ == 0; }
+
+  // Sizes below 0 count as 0; the contents become `fill`.
+  void Resize(int width, int height, Rgba8 fill = {});
+  void Fill(Rgba8 color);
+
+  // Pixel at column x, row `row` counted from the top. Out of range reads give a transparent black.
+  Rgba8 At(int x, int row) const;
+  void Set(int x, int row, Rgba8 color);
+  // Lays `color` over the pixel by its alpha; an opaque pixel stays opaque.
+  void Blend(int x, int row, Rgba8 color);
+  // Pixel at a screen position: pixels from the left and from the bottom, as the camera gives them.
+  Rgba8 AtScreen(float x, float y) const;
+
+  // Bytes r, g, b, a per pixel, top row first.
+  const uint8_t* data() const { return pixels_.data(); }
+  uint8_t* data() { return pixels_.data(); }
+  size_t pitch() const { return static_cast<size_t>(width_) * 4; }
+
+ private:
+  bool Inside(int x, int row) const { return x >= 0 && row >= 0 && x < width_ && row < height_; }
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint8_t> pixels_;
+};
+
+}  // namespace cretacea

@@ -1,0 +1,464 @@
+// SDL window, event translation, real-time frame loop with pacing, drawing and sound.
+#define SDL_MAIN_HANDLED
+#include "platform/window/sdl/WindowHost.h"
+
+#include "platform/audio/AudioToolkit.h"
+#include "platform/camera/Screen.h"
+#include "platform/device/Device.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/window/sdl/SdlAudioOutput.h"
+
+#include <SDL.h>
+#if CRETACEA_HAS_TTF
+#include <SDL_ttf.h>
+#endif
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace cretacea {
+namespace {
+
+// Corner text that is not shown for this many frames is let go.
+constexpr uint64_t kTextKeepFrames = 120;
+constexpr Uint8 kBackdropAlpha = 140;
+
+// Lets the audio toolkit own an output while the host keeps the device for its per-frame queue.
+class SharedAudioOutput final : public AudioOutput {
+ public:
+  explicit SharedAudioOutput(std::weak_ptr<SdlAudioOutput> out) : out_(std::move(out)) {}
+  void Start(const AudioVoice& v) override {
+    if (auto o = out_.lock()) o->Start(v);
+  }
+  void SetVolume(uint64_t h, float v) override {
+    if (auto o = out_.lock()) o->SetVolume(h, v);
+  }
+  void Stop(uint64_t h) override {
+    if (auto o = out_.lock()) o->Stop(h);
+  }
+
+ private:
+  std::weak_ptr<SdlAudioOutput> out_;
+};
+
+}  // namespace
+
+struct WindowHost::Sdl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* frame = nullptr;
+  int frameW = 0, frameH = 0;
+  std::shared_ptr<SdlAudioOutput> audio;
+  bool videoStarted = false;
+  uint64_t frameNumber = 0;
+#if CRETACEA_HAS_TTF
+  bool ttfStarted = false;
+  TTF_Font* font = nullptr;
+  int fontSize = 0;
+  bool fontFailed = false;
+  struct CachedText {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    uint64_t lastUsed = 0;
+  };
+  std::map<std::string, CachedText> texts;
+  std::map<std::pair<int, int>, SDL_Texture*> icons;  // (sprite, size)
+#endif
+
+  void DropTexts() {
+#if CRETACEA_HAS_TTF
+    for (auto& [k, t] : texts) SDL_DestroyTexture(t.texture);
+    texts.clear();
+    for (auto& [k, t] : icons) SDL_DestroyTexture(t);
+    icons.clear();
+#endif
+  }
+
+  ~Sdl() {
+    DropTexts();
+#if CRETACEA_HAS_TTF
+    if (font) TTF_CloseFont(font);
+    if (ttfStarted) TTF_Quit();
+#endif
+    if (audio) {
+      AudioToolkit::Current().SetOutput(nullptr);
+      audio.reset();
+    }
+    if (frame) SDL_DestroyTexture(frame);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (videoStarted) SDL_Quit();
+  }
+};
+
+WindowHost::WindowHost(WindowHostOptions options) : options_(std::move(options)) {}
+
+WindowHost::~WindowHost() = default;
+
+bool WindowHost::isOpen() const { return sdl_ && sdl_->window && !closed_; }
+
+bool WindowHost::Open() {
+  if (isOpen()) return true;
+  auto sdl = std::make_unique<Sdl>();
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Info("Window: no display ({})", SDL_GetError());
+    return false;
+  }
+  sdl->videoStarted = true;
+  // SDL falls back to drivers that show nothing when there is no display; those count only when asked for.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const bool showsNothing =
+      driver && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0);
+  if (showsNothing && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+    Log::Info("Window: no display (only SDL's {} video driver)", driver);
+    return false;
+  }
+
+  int w = options_.width, h = options_.height;
+  if (w <= 0 || h <= 0) {
+    // As tall as the display allows (up to half the phone screen), in the phone's shape.
+    SDL_Rect usable{0, 0, Screen::kDefaultWidth / 2, Screen::kDefaultHeight / 2};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    h = std::clamp(usable.h * 9 / 10, 240, Screen::kDefaultHeight / 2);
+    w = h * Screen::kDefaultWidth / Screen::kDefaultHeight;
+  }
+  sdl->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                 SDL_WINDOW_RESIZABLE);
+  if (!sdl->window) {
+    Log::Info("Window: cannot open a window ({})", SDL_GetError());
+    return false;
+  }
+  sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_ACCELERATED);
+  if (!sdl->renderer) sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl->renderer) {
+    Log::Info("Window: cannot draw in the window ({})", SDL_GetError());
+    return false;
+  }
+#if CRETACEA_HAS_TTF
+  if (TTF_Init() == 0) {
+    sdl->ttfStarted = true;
+  } else {
+    Log::Warning("Window: no TrueType text ({}); the built-in font is used", TTF_GetError());
+    sdl->fontFailed = true;
+  }
+#endif
+  if (options_.sound) {
+    if (std::unique_ptr<SdlAudioOutput> out = SdlAudioOutput::Open()) {
+      sdl->audio = std::shared_ptr<SdlAudioOutput>(std::move(out));
+      AudioToolkit::Current().SetOutput(std::make_unique<SharedAudioOutput>(sdl->audio));
+    }
+  }
+  sdl_ = std::move(sdl);
+  closed_ = false;
+  paused_ = false;
+  lastFrame_ = 0;
+  SyncScreenSize();
+  Log::Info("Window: {}x{} pixels", Screen::width(), Screen::height());
+  return true;
+}
+
+void WindowHost::SyncScreenSize() {
+  if (!sdl_ || !sdl_->renderer) return;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(sdl_->renderer, &w, &h) != 0 || w < 1 || h < 1) return;
+  if (w != Screen::width() || h != Screen::height()) Screen::SetSize(w, h);
+}
+
+double WindowHost::FramePeriod(int targetFrameRate, int displayRefreshRate) {
+  int rate = targetFrameRate > 0 ? targetFrameRate : displayRefreshRate;
+  if (rate <= 0) rate = kFallbackFrameRate;
+  return 1.0 / rate;
+}
+
+void WindowHost::Run() {
+  while (Frame()) {
+  }
+}
+
+bool WindowHost::Frame() {
+  if (!isOpen()) return false;
+  const uint64_t start = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) HandleEvent(e);
+  if (closed_) return false;
+
+  const double elapsed = lastFrame_ ? static_cast<double>(start - lastFrame_) / frequency : 0.0;
+  lastFrame_ = start;
+  Engine& engine = Engine::Get();
+  if (paused_) {
+    // A minimised game does not run; only the clock of real time goes on.
+    engine.AdvanceRealtime(elapsed);
+    SDL_WaitEventTimeout(nullptr, 100);
+    return true;
+  }
+  const double dt = std::min(elapsed, kMaxFrameSeconds);
+  if (elapsed > dt) engine.AdvanceRealtime(elapsed - dt);
+  engine.Step(dt);
+  AudioToolkit::Current().Tick();
+  if (sdl_->audio) sdl_->audio->Pump();
+  Draw();
+  Pace(start);
+  return !closed_;
+}
+
+void WindowHost::Pace(uint64_t frameStart) {
+  SDL_DisplayMode mode{};
+  const int displayRate = SDL_GetWindowDisplayMode(sdl_->window, &mode) == 0 ? mode.refresh_rate : 0;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto deadline =
+      frameStart + static_cast<uint64_t>(FramePeriod(Device::targetFrameRate(), displayRate) * frequency);
+  while (true) {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (now >= deadline) break;
+    const double ms = static_cast<double>(deadline - now) * 1000.0 / frequency;
+    // Sleep the coarse part (sleeps overshoot by about a millisecond), then yield for the rest.
+    SDL_Delay(ms > 2.0 ? static_cast<Uint32>(ms - 1.0) : 0);
+  }
+}
+
+void WindowHost::Draw() {
+  SDL_Renderer* ren = sdl_->renderer;
+  ++sdl_->frameNumber;
+  SyncScreenSize();
+  renderer_.Render(frame_);
+  bool ttfText = false;
+#if CRETACEA_HAS_TTF
+  ttfText = !sdl_->fontFailed;
+#endif
+  if (overlay_ && !ttfText) OverlayText::Draw(frame_, overlay_());
+
+  if (!sdl_->frame || sdl_->frameW != frame_.width() || sdl_->frameH != frame_.height()) {
+    if (sdl_->frame) SDL_DestroyTexture(sdl_->frame);
+    sdl_->frame =
+        SDL_CreateTexture(ren, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame_.width(), frame_.height());
+    sdl_->frameW = frame_.width();
+    sdl_->frameH = frame_.height();
+    if (!sdl_->frame) Log::Warning("Window: cannot make the frame texture ({})", SDL_GetError());
+  }
+  SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
+  SDL_RenderClear(ren);
+  if (sdl_->frame) {
+    // Both the buffer and SDL keep rows top first; the renderer has already turned the screen's y-up.
+    SDL_UpdateTexture(sdl_->frame, nullptr, frame_.data(), static_cast<int>(frame_.pitch()));
+    SDL_RenderCopy(ren, sdl_->frame, nullptr, nullptr);
+  }
+  if (overlay_ && ttfText) DrawOverlay();
+  SDL_RenderPresent(ren);
+}
+
+void WindowHost::DrawOverlay() {
+#if CRETACEA_HAS_TTF
+  const std::vector<std::string> lines = overlay_();
+  if (lines.empty()) return;
+  SDL_Renderer* ren = sdl_->renderer;
+  const int size = std::max(12, Screen::height() / 40);
+  if (!sdl_->font || sdl_->fontSize != size) {
+    if (sdl_->font) TTF_CloseFont(sdl_->font);
+    sdl_->DropTexts();
+    sdl_->font = TTF_OpenFont(options_.fontPath.c_str(), size);
+    sdl_->fontSize = size;
+    if (!sdl_->font) {
+      Log::Warning("Window: cannot open the font {} ({}); the built-in font is used", options_.fontPath,
+                   TTF_GetError());
+      sdl_->fontFailed = true;
+      return;
+    }
+  }
+  const uint64_t now = sdl_->frameNumber;
+  auto text = [&](const std::string& s) -> Sdl::CachedText* {
+    auto it = sdl_->texts.find(s);
+    if (it == sdl_->texts.end()) {
+      SDL_Surface* surface = TTF_RenderUTF8_Blended(sdl_->font, s.c_str(), SDL_Color{255, 255, 255, 255});
+      if (!surface) return nullptr;
+      Sdl::CachedText t{SDL_CreateTextureFromSurface(ren, surface), surface->w, surface->h, now};
+      SDL_FreeSurface(surface);
+      if (!t.texture) return nullptr;
+      it = sdl_->texts.emplace(s, t).first;
+    }
+    it->second.lastUsed = now;
+    return &it->second;
+  };
+  const int iconSize = TTF_FontAscent(sdl_->font) * 4 / 5;
+  auto icon = [&](int sprite) -> SDL_Texture* {
+    auto key = std::make_pair(sprite, iconSize);
+    if (auto it = sdl_->icons.find(key); it != sdl_->icons.end()) return it->second;
+    PixelBuffer pixels(iconSize, iconSize, Rgba8{0, 0, 0, 0});
+    OverlayText::DrawIcon(pixels, 0, 0, iconSize, sprite);
+    SDL_Texture* t = SDL_CreateTexture(ren, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, iconSize, iconSize);
+    if (t) {
+      SDL_UpdateTexture(t, nullptr, pixels.data(), static_cast<int>(pixels.pitch()));
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
+    sdl_->icons[key] = t;
+    return t;
+  };
+
+  const int margin = std::max(4, size / 3);
+  const int lineSkip = TTF_FontLineSkip(sdl_->font);
+  const int gap = size / 5;
+  std::vector<std::vector<TextRun>> parsed;
+  int widest = 0;
+  for (const std::string& line : lines) {
+    parsed.push_back(OverlayText::Runs(line));
+    int w = 0;
+    for (const TextRun& r : parsed.back()) {
+      if (r.isSprite) {
+        w += iconSize + gap;
+      } else if (Sdl::CachedText* t = text(r.text)) {
+        w += t->w + gap;
+      }
+    }
+    widest = std::max(widest, w - gap);
+  }
+  SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(ren, 0, 0, 0, kBackdropAlpha);
+  const SDL_Rect backdrop{margin, margin, widest + 2 * margin, static_cast<int>(lines.size()) * lineSkip + 2 * margin};
+  SDL_RenderFillRect(ren, &backdrop);
+  int top = 2 * margin;
+  for (const auto& runs : parsed) {
+    int x = 2 * margin;
+    for (const TextRun& r : runs) {
+      if (r.isSprite) {
+        if (SDL_Texture* t = icon(r.sprite)) {
+          const SDL_Rect dst{x, top + (lineSkip - iconSize) / 2, iconSize, iconSize};
+          SDL_RenderCopy(ren, t, nullptr, &dst);
+        }
+        x += iconSize + gap;
+      } else if (Sdl::CachedText* t = text(r.text)) {
+        const SDL_Rect dst{x, top + (lineSkip - t->h) / 2, t->w, t->h};
+        SDL_RenderCopy(ren, t->texture, nullptr, &dst);
+        x += t->w + gap;
+      }
+    }
+    top += lineSkip;
+  }
+  // The money figure changes all the time: forget the texts no longer shown.
+  for (auto it = sdl_->texts.begin(); it != sdl_->texts.end();) {
+    if (now - it->second.lastUsed > kTextKeepFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = sdl_->texts.erase(it);
+    } else {
+      ++it;
+    }
+  }
+#endif
+}
+
+void WindowHost::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  Engine::Get().SendApplicationPause(paused);
+}
+
+void WindowHost::Close() {
+  if (closed_) return;
+  // Closing the window is leaving the game: it is paused first (it saves), then told it quits.
+  SetPaused(true);
+  Engine::Get().SendApplicationQuit();
+  closed_ = true;
+}
+
+int WindowHost::FingerSlot(int64_t sdlFinger) {
+  if (auto it = fingers_.find(sdlFinger); it != fingers_.end()) return it->second;
+  int slot = 0;
+  while (std::any_of(fingers_.begin(), fingers_.end(), [slot](const auto& f) { return f.second == slot; })) ++slot;
+  fingers_[sdlFinger] = slot;
+  return slot;
+}
+
+void WindowHost::ReleaseFinger(int64_t sdlFinger) { fingers_.erase(sdlFinger); }
+
+void WindowHost::HandleEvent(const SDL_Event& e) {
+  // Window pixels to screen pixels: x from the left, y from the bottom, at the pixel's centre.
+  int winW = Screen::width(), winH = Screen::height();
+  if (sdl_ && sdl_->window) SDL_GetWindowSize(sdl_->window, &winW, &winH);
+  const float sx = winW > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(winW) : 1.f;
+  const float sy = winH > 0 ? static_cast<float>(Screen::height()) / static_cast<float>(winH) : 1.f;
+  auto mouse = [&](int x, int y) {
+    return Vec2((static_cast<float>(x) + 0.5f) * sx,
+                static_cast<float>(Screen::height()) - (static_cast<float>(y) + 0.5f) * sy);
+  };
+  auto finger = [&](float nx, float ny) {
+    return Vec2(nx * static_cast<float>(Screen::width()), (1.f - ny) * static_cast<float>(Screen::height()));
+  };
+  switch (e.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      Close();
+      break;
+    case SDL_APP_DIDENTERBACKGROUND:
+      SetPaused(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      SetPaused(false);
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          SyncScreenSize();
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          SetPaused(true);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          SetPaused(false);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          Engine::Get().SendApplicationFocus(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          Engine::Get().SendApplicationFocus(false);
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          Close();
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT) Input::FeedPointerDown(mouse(e.button.x, e.button.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT) Input::FeedPointerUp(mouse(e.button.x, e.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      Input::FeedPointerMove(mouse(e.motion.x, e.motion.y));
+      break;
+    case SDL_MOUSEWHEEL: {
+      // Positive away from the user, whatever way the system turns the wheel.
+      float delta = e.wheel.preciseY;
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) delta = -delta;
+      if (delta != 0.f) Input::FeedScroll(delta);
+      break;
+    }
+    case SDL_FINGERDOWN:
+      Input::FeedTouchDown(FingerSlot(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
+      break;
+    case SDL_FINGERMOTION:
+      if (fingers_.contains(e.tfinger.fingerId))
+        Input::FeedTouchMove(FingerSlot(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
+      break;
+    case SDL_FINGERUP:
+      if (fingers_.contains(e.tfinger.fingerId)) {
+        Input::FeedTouchUp(FingerSlot(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
+        ReleaseFinger(e.tfinger.fingerId);
+      }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+        Input::FeedBackKey(e.type == SDL_KEYDOWN);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace cretacea

@@ -1,0 +1,84 @@
+// The window host: an SDL2 window that steps the engine by the real time between frames, paced to the
+// device's target frame rate; turns mouse, touch, wheel and keys into the input layer's events (y up),
+// window close into pause and quit, focus changes into focus events and minimising into a pause; draws
+// the scene with the software renderer and the corner text with a TrueType font; plays the audio
+// toolkit's sounds.
+#pragma once
+
+#include "platform/window/OverlayText.h"
+#include "platform/window/PixelBuffer.h"
+#include "platform/window/SceneRenderer.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+union SDL_Event;
+
+namespace cretacea {
+
+struct WindowHostOptions {
+  std::string title = "Cretacea";
+  // 0: as large as fits the display, in the shape of the screen the game is made for (portrait).
+  int width = 0;
+  int height = 0;
+  std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  bool sound = true;
+};
+
+class WindowHost {
+ public:
+  // A frame never steps the game by more than this, so a stall (a dragged window) is no leap in time.
+  static constexpr double kMaxFrameSeconds = 1.0 / 3.0;
+  // The rate aimed for when neither the game nor the display names one.
+  static constexpr int kFallbackFrameRate = 60;
+
+  explicit WindowHost(WindowHostOptions options = {});
+  ~WindowHost();
+  WindowHost(const WindowHost&) = delete;
+  WindowHost& operator=(const WindowHost&) = delete;
+
+  // Opens the window; false (with an info line saying why) when there is no display to open it on.
+  bool Open();
+  bool isOpen() const;
+
+  void SetOverlayText(OverlayTextSource source) { overlay_ = std::move(source); }
+  SceneRenderer& renderer() { return renderer_; }
+
+  // Frames until the window is closed.
+  void Run();
+  // One frame: window events, an engine step of the real time since the last frame, the sounds, the
+  // drawing and the wait for the next frame. False once the window has been closed.
+  bool Frame();
+  // Turns one window event into input and app events.
+  void HandleEvent(const SDL_Event& event);
+
+  bool closed() const { return closed_; }
+  bool paused() const { return paused_; }
+  // Seconds per frame for a target rate (0 or below: the display's rate, else the fallback).
+  static double FramePeriod(int targetFrameRate, int displayRefreshRate);
+
+ private:
+  struct Sdl;
+  void Draw();
+  void DrawOverlay();
+  void Pace(uint64_t frameStart);
+  void Close();
+  void SetPaused(bool paused);
+  void SyncScreenSize();
+  int FingerSlot(int64_t sdlFinger);
+  void ReleaseFinger(int64_t sdlFinger);
+
+  WindowHostOptions options_;
+  std::unique_ptr<Sdl> sdl_;
+  SceneRenderer renderer_;
+  PixelBuffer frame_;
+  OverlayTextSource overlay_;
+  std::map<int64_t, int> fingers_;
+  bool closed_ = false;
+  bool paused_ = false;
+  uint64_t lastFrame_ = 0;
+};
+
+}  // namespace cretacea
