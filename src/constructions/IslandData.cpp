@@ -16,6 +16,7 @@ IslandData IslandData::FromJson(const JsonReader& at, const ListGameInParkData& 
     item.title = e.Get<std::string>("title", "");
     item.content = e.Get<std::string>("content", "");
     item.multiplier = e.Get<int>("multiplier");
+    e.Require(item.multiplier >= 0, "multiplier", "must not be negative");
     item.price = e.Get<double>("price");
     e.Require(item.price >= 0, "price", "must not be negative");
     for (const JsonReader& g : e.Array("lstGameInParkAvailable")) {
@@ -31,6 +32,8 @@ IslandData IslandData::FromJson(const JsonReader& at, const ListGameInParkData& 
     }
     d.lstIslandData.push_back(std::move(item));
   }
+  // The player stands on the first island from the start.
+  at.Require(!d.lstIslandData.empty(), "lstIslandData", "needs at least the first island");
   return d;
 }
 

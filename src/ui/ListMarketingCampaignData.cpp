@@ -3,7 +3,12 @@
 
 #include "platform/data/JsonReader.h"
 
+#include <fmt/format.h>
+
 namespace cretacea {
+namespace {
+constexpr size_t kCampaignChoices = 4;
+}  // namespace
 
 CampaignData JsonValue<CampaignData>::Read(const JsonReader& at) {
   CampaignData d;
@@ -12,7 +17,8 @@ CampaignData JsonValue<CampaignData>::Read(const JsonReader& at) {
   // A campaign must not stop the cars: the spawn interval divides by the raised flow.
   at.Require(d.percentVisitors > -100, "percentVisitors", "must be above -100");
   d.timeCampain = at.Get<double>("timeCampain");
-  at.Require(d.timeCampain >= 0, "timeCampain", "must not be negative");
+  // The countdown's fill is the time left as a share of the duration.
+  at.Require(d.timeCampain > 0, "timeCampain", "must be above 0 minutes");
   d.priceActive = at.Get<double>("priceActive", 0.0);
   return d;
 }
@@ -20,6 +26,10 @@ CampaignData JsonValue<CampaignData>::Read(const JsonReader& at) {
 ListMarketingCampaignData JsonValue<ListMarketingCampaignData>::Read(const JsonReader& at) {
   ListMarketingCampaignData d;
   d.lstMarketingCampaignData = at.Get<std::vector<CampaignData>>("lstMarketingCampaignData");
+  // The Marketing tab offers four campaigns by index.
+  at.Require(d.lstMarketingCampaignData.size() >= kCampaignChoices, "lstMarketingCampaignData",
+             fmt::format("needs the {} campaigns the Marketing tab offers (newspaper, radio, TV, smartphone)",
+                         kCampaignChoices));
   return d;
 }
 

@@ -65,7 +65,8 @@ std::string FieldOfError(const std::string& text) {
 }
 
 const char* kGame = R"({"priceBuilding": "10", "constructionType": 5,
-  "LevelUpgradeData": {"lstPriceUpgradeSeatsData": [{"price": "1"}], "lstPriceUpgradeQueue": ["2"]},
+  "LevelUpgradeData": {"lstDevelopmentGameInPark": [{"titlePopup": "m"}], "lstPriceUpgradeSeatsData": [{"price": "1"}],
+    "lstPriceUpgradeQueue": ["2"]},
   "multiplierData": {"lstLevelDevelopment": [1], "lstMultiplier": [5]},
   "duration": 10, "seatsDefault": 1, "queueDefault": 1, "costBase": 1, "rate": 1, "costBaseIncome": 1,
   "rateIncome": 1, "amountSeatsUpgrade": 1, "amountQueueUpgrade": 1})";
