@@ -26,7 +26,8 @@ void DivinePositionCircle::SpawnCircle() {
   const Vec3 c = transform()->position();
   const Quat facing = Math::LookRotation(transform()->forward());
   for (int order = 0; order < numberOfPosition; ++order) {
-    GameObject* point = Resources::Instantiate(seatTemplate, GetAngle(c, distanceFromCenter, order), facing, transform());
+    const Vec3 at = GetAngle(c, distanceFromCenter, order);
+    GameObject* point = Resources::Instantiate(seatTemplate, at, facing, transform());
     if (point && !point->GetComponent<Seat>()) point->AddComponent<Seat>();
   }
 }

@@ -183,7 +183,8 @@ TEST_F(MoverTest, TheWalkEasesItsSpeedAndAppliesEachWaypointsSpeedFactor) {
   Engine::Reset();
   GraphBuilder b;
   b.Node(0, {0, 0, 0}).Node(1, {30, 0, 0}).Node(2, {30, 0, 30});
-  b.Connect(0, 1, GraphwayConnectionTypes::Bidirectional, 2.f).Connect(1, 2, GraphwayConnectionTypes::Bidirectional, 0.5f);
+  b.Connect(0, 1, GraphwayConnectionTypes::Bidirectional, 2.f);
+  b.Connect(1, 2, GraphwayConnectionTypes::Bidirectional, 0.5f);
   graph = b.Build();
   mover = MakeMover("Walker", {0, 0, 0});
   std::vector<float> published;

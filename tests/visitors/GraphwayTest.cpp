@@ -225,7 +225,8 @@ TEST_F(GraphwayTest, PathsFollowTheSearchRules) {
        {1, 2, 2, 0.5f, 1}},
       {"a dearer direct way loses to a faster detour", [](GraphBuilder& b) {
          b.Node(0, {0, 0, 0}).Node(1, {10, 0, 0}).Node(2, {5, 0, 3});
-         b.Connect(0, 1, Type::Bidirectional, 0.5f).Connect(0, 2, Type::Bidirectional, 2.f).Connect(2, 1, Type::Bidirectional, 2.f);
+         b.Connect(0, 1, Type::Bidirectional, 0.5f).Connect(0, 2, Type::Bidirectional, 2.f);
+         b.Connect(2, 1, Type::Bidirectional, 2.f);
        }, {0, 0, 0}, {10, 0, 0}, std::vector<Vec3>{{0, 0, 0}, {5, 0, 3}, {10, 0, 0}, {10, 0, 0}}, {1, 2, 2, 1}},
       {"nothing connected", [](GraphBuilder& b) { b.Node(0, {0, 0, 0}).Node(1, {10, 0, 0}); },
        {0, 0, 0}, {10, 0, 0}, std::nullopt, {}},

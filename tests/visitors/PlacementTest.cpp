@@ -119,7 +119,8 @@ TEST_F(PlacementTest, CircleSeatsStepInWholeDegreesAndFaceTheObjectsForward) {
     ci->seatTemplate = c.path;
     World::Current().EndBuild();
     EXPECT_EQ(size_t(h->transform()->childCount()), c.points);
-    for (Transform* t : h->transform()->children()) EXPECT_EQ(t->gameObject()->GetComponents<Seat>().size(), c.seatsEach);
+    for (Transform* t : h->transform()->children())
+      EXPECT_EQ(t->gameObject()->GetComponents<Seat>().size(), c.seatsEach);
   }
 }
 

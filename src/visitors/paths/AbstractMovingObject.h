@@ -63,7 +63,9 @@ class AbstractMovingObject : public Component {
   void SetOnCompleteMoveEventBefore(MoveAction action) { _onCompleteMoveEventBefore = std::move(action); }
   const MovingOrder& movingOrder() const { return _movingOrder; }
 
+  // The walk of the frame; a subclass that overrides these calls them first.
   void Update() override;
+  // Drops the answers of the mover's pending path requests.
   void OnDestroy() override;
 
  protected:

@@ -11,7 +11,7 @@ uint64_t Key(float f, uint32_t order) { return (uint64_t(std::bit_cast<uint32_t>
 
 }  // namespace
 
-void PathSearch::Push(uint64_t key) {
+inline void PathSearch::Push(uint64_t key) {
   size_t i = heap_.size();
   heap_.push_back(key);
   uint64_t* h = heap_.data();
@@ -24,7 +24,7 @@ void PathSearch::Push(uint64_t key) {
   h[i] = key;
 }
 
-uint64_t PathSearch::Pop() {
+inline uint64_t PathSearch::Pop() {
   // The hole left at the top runs down along the lesser children to a leaf, then the last entry
   // climbs back from there: fewer unpredictable comparisons than stopping on the way down.
   const uint64_t top = heap_[0];

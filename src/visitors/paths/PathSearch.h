@@ -54,8 +54,8 @@ class PathSearch {
  private:
   // A heap entry packs the cost's bits above the order of first opening, so one integer comparison
   // gives the pick's order; the order leads back to the node.
-  void Push(uint64_t key);
-  uint64_t Pop();
+  inline void Push(uint64_t key);
+  inline uint64_t Pop();
 
   GwNodeMap* nodes_ = nullptr;
   std::vector<uint64_t> heap_;  // binary min-heap
