@@ -1,0 +1,87 @@
+// The visit bookkeeping shared by the side stops.
+#include "constructions/AbstractAdditionalConstruction.h"
+
+#include "core/Util.h"
+#include "platform/object/GameObject.h"
+#include "visitors/Guest.h"
+
+namespace cretacea {
+
+void AbstractAdditionalConstruction::OnDestroy() {
+  for (auto& [id, visit] : _visits)
+    for (RoutineHandle& h : visit.pending) h.Stop();
+  _visits.clear();
+}
+
+uint64_t AbstractAdditionalConstruction::BeginVisit(Guest* guest) {
+  // A visitor that went back to the pool on its way here drops its arrival step with it, so its
+  // visit would never end by itself: forget such visits whenever a new one begins.
+  for (auto it = _visits.begin(); it != _visits.end();) {
+    if (VisitGuest(it->first)) {
+      ++it;
+      continue;
+    }
+    for (RoutineHandle& h : it->second.pending) h.Stop();
+    it = _visits.erase(it);
+  }
+  const uint64_t id = _nextVisit++;
+  Visit& v = _visits[id];
+  v.guest = Ref<Guest>(guest);
+  v.serial = guest ? guest->gameObject()->visitSerial() : 0;
+  return id;
+}
+
+Guest* AbstractAdditionalConstruction::VisitGuest(uint64_t visit) const {
+  auto it = _visits.find(visit);
+  if (it == _visits.end()) return nullptr;
+  Guest* guest = it->second.guest.Get();
+  // Back in the pool (inactive) or out again as another visitor (a new serial): the visit is over.
+  if (!guest || !guest->gameObject()->activeInHierarchy() || guest->gameObject()->visitSerial() != it->second.serial)
+    return nullptr;
+  return guest;
+}
+
+void AbstractAdditionalConstruction::WalkTo(uint64_t visit, int nodeId, std::function<void(Guest*)> arrived) {
+  Guest* guest = VisitGuest(visit);
+  if (!guest) {
+    EndVisit(visit);
+    return;
+  }
+  Ref<AbstractAdditionalConstruction> self(this);
+  guest->GotoPoint(nodeId, [self, visit, arrived = std::move(arrived)] {
+    AbstractAdditionalConstruction* stop = self.Get();
+    if (!stop) return;
+    Guest* g = stop->VisitGuest(visit);
+    if (!g) {
+      stop->EndVisit(visit);
+      return;
+    }
+    arrived(g);
+  });
+}
+
+void AbstractAdditionalConstruction::Later(uint64_t visit, float seconds, std::function<void(Guest*)> step) {
+  auto it = _visits.find(visit);
+  if (it == _visits.end()) return;
+  Ref<AbstractAdditionalConstruction> self(this);
+  RoutineHandle handle = Util::DelayFromSecond(seconds, [self, visit, step = std::move(step)] {
+    AbstractAdditionalConstruction* stop = self.Get();
+    if (!stop) return;
+    Guest* g = stop->VisitGuest(visit);
+    if (!g) {
+      stop->EndVisit(visit);
+      return;
+    }
+    step(g);
+  });
+  it->second.pending.push_back(handle);
+}
+
+void AbstractAdditionalConstruction::EndVisit(uint64_t visit) {
+  auto it = _visits.find(visit);
+  if (it == _visits.end()) return;
+  for (RoutineHandle& h : it->second.pending) h.Stop();
+  _visits.erase(it);
+}
+
+}  // namespace cretacea

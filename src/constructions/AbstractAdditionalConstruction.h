@@ -1,0 +1,54 @@
+// Base of every side stop (food stand, restroom, photo spot): it serves a visitor and then calls the
+// visitor flow back exactly once. It keeps the pending steps of each visit apart, because a visitor is
+// a pooled object that may come back as someone else: a step runs only while the same visit is under
+// way, and every pending step ends with the stop.
+#pragma once
+
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/routine/Routine.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace cretacea {
+
+class Guest;
+
+class AbstractAdditionalConstruction : public Component {
+ public:
+  using Callback = std::function<void()>;
+
+  // Serves the visitor, then runs the callback once.
+  virtual void ExecuteLogic(Guest* guest, Callback callback) = 0;
+
+  void OnDestroy() override;
+
+  // Visits whose steps are still pending.
+  int PendingVisits() const { return static_cast<int>(_visits.size()); }
+
+ protected:
+  // Opens a visit of this visitor (its current pool visit); returns its number.
+  uint64_t BeginVisit(Guest* guest);
+  // The visitor of a visit, while that same visit is under way (alive, active, not reused); else nullptr.
+  Guest* VisitGuest(uint64_t visit) const;
+  // Walks the visitor to a node; `arrived` runs on arrival while the visit is under way.
+  void WalkTo(uint64_t visit, int nodeId, std::function<void(Guest*)> arrived);
+  // Runs `step` after `seconds` of game time while the visit is under way; the handle is kept with it.
+  void Later(uint64_t visit, float seconds, std::function<void(Guest*)> step);
+  // Forgets a visit and stops its pending steps.
+  void EndVisit(uint64_t visit);
+
+ private:
+  struct Visit {
+    Ref<Guest> guest;
+    uint32_t serial = 0;
+    std::vector<RoutineHandle> pending;
+  };
+  std::map<uint64_t, Visit> _visits;
+  uint64_t _nextVisit = 1;
+};
+
+}  // namespace cretacea
