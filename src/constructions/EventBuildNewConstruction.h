@@ -4,19 +4,16 @@
 #include "core/ConstructionType.h"
 #include "platform/bus/Message.h"
 #include "platform/object/Component.h"
-
-#include <functional>
-#include <vector>
+#include "platform/scene/SceneEvent.h"
 
 namespace cretacea {
 
 class EventBuildNewConstruction : public Component {
  public:
   ConstructionType _constructionType = ConstructionType::CAR_PARK;  // scene
-  std::vector<std::function<void()>> onBuildConstruction;           // scene
+  SceneEvent onBuildConstruction;           // scene
 
   void Awake() override;
-  void OnDestroy() override;
   void CallbackBuildNewConstruction(const Message& message);
 };
 

@@ -2,18 +2,15 @@
 #pragma once
 
 #include "platform/object/Component.h"
-
-#include <functional>
-#include <vector>
+#include "platform/scene/SceneEvent.h"
 
 namespace cretacea {
 
 class EventCallship : public Component {
  public:
-  std::vector<std::function<void()>> upgradeSecurityCarParkingEvent;  // scene: the reaction to the ship's call
+  SceneEvent upgradeSecurityCarParkingEvent;  // scene: the reaction to the ship's call
 
   void Awake() override;
-  void OnDestroy() override;
   void UpgradeEvent();
 };
 

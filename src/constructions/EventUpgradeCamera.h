@@ -2,18 +2,15 @@
 #pragma once
 
 #include "platform/object/Component.h"
-
-#include <functional>
-#include <vector>
+#include "platform/scene/SceneEvent.h"
 
 namespace cretacea {
 
 class EventUpgradeCamera : public Component {
  public:
-  std::vector<std::function<void()>> upgradeCameraEvent;  // scene
+  SceneEvent upgradeCameraEvent;  // scene
 
   void Awake() override;
-  void OnDestroy() override;
 };
 
 }  // namespace cretacea

@@ -2,18 +2,15 @@
 #pragma once
 
 #include "platform/object/Component.h"
-
-#include <functional>
-#include <vector>
+#include "platform/scene/SceneEvent.h"
 
 namespace cretacea {
 
 class EventUpgradeSecurityCarParking : public Component {
  public:
-  std::vector<std::function<void()>> upgradeSecurityCarParkingEvent;  // scene
+  SceneEvent upgradeSecurityCarParkingEvent;  // scene
 
   void Awake() override;
-  void OnDestroy() override;
   void UpgradeEvent();
 };
 
