@@ -18,6 +18,7 @@
 #include "core/SwitchMaterialRuntime.h"
 #include "core/TargetFps.h"
 #include "core/TextureManager.h"
+#include "scenes/ParkSceneComponents.h"
 #include "platform/audio/AudioToolkit.h"
 #include "platform/camera/Camera.h"
 #include "platform/data/AssetsDir.h"
@@ -30,6 +31,7 @@
 #include "platform/render/Shape.h"
 #include "platform/render/WaterSurface.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/SceneFile.h"
 #include "platform/scene/World.h"
 #include "platform/tween/TweenGroup.h"
 #include "platform/ui/LocalizedText.h"
@@ -76,6 +78,25 @@ void BuildDataStore() {
   GameObject* device = CreateObject("DeviceSetup");
   device->AddComponent<TargetFps>();
   device->AddComponent<AntiScreenSleep>();
+}
+
+// The park's object tree (ground, water, paths, the graphs, the sections and the points the park
+// components are given) from assets/scenes/Backup.json. A bad file raises a DataError naming the file
+// and the field; the game stops on it, as for the data assets.
+void BuildParkLayout() {
+  const std::filesystem::path file = AssetsDir() / "scenes" / "Backup.json";
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) {
+    Log::Warning("The park layout {} is missing; the park opens without paths", file.string());
+    return;
+  }
+  SceneFile::BuildAll(SceneFile::Load(file), nullptr, file.string());
+}
+
+// An object of the park layout, or a new one when the layout lacks it.
+GameObject* LayoutObject(const char* name) {
+  if (GameObject* go = World::Current().Find(name)) return go;
+  return CreateObject(name);
 }
 
 void BuildCamera() {
@@ -127,8 +148,9 @@ void BuildIslandLook() {
   auto ground = std::make_shared<Material>();
   ground->name = "Ground";
   ground->mainTexture = "ground_island_1";
-  GameObject* island = CreateObject("Island");
-  island->AddComponent<Shape>(ShapeKind::Plane, Vec4(0.45f, 0.7f, 0.35f, 1.f), Vec3(200.f, 1.f, 200.f));
+  GameObject* island = LayoutObject("Island");
+  if (!island->GetComponent<Shape>())
+    island->AddComponent<Shape>(ShapeKind::Plane, Vec4(0.45f, 0.7f, 0.35f, 1.f), Vec3(200.f, 1.f, 200.f));
   island->AddComponent<Renderer>()->SetSharedMaterial(ground);
   auto* textures = CreateObject("TextureManager")->AddComponent<TextureManager>();
   TextureDataScriptableObject set;
@@ -144,9 +166,11 @@ void BuildIslandLook() {
   GameObject* setter = CreateObject("OceanSetter");
   setter->SetTag("OceanSetter");
   setter->AddComponent<WaterSurface>();
-  GameObject* ocean = CreateObject("Ocean");
-  ocean->transform()->SetPosition(Vec3(0.f, -1.f, 0.f));
-  ocean->AddComponent<Shape>(ShapeKind::Water, Vec4(0.2f, 0.45f, 0.8f, 1.f), Vec3(1000.f, 1.f, 1000.f));
+  GameObject* ocean = LayoutObject("Ocean");
+  if (!ocean->GetComponent<Shape>()) {
+    ocean->transform()->SetPosition(Vec3(0.f, -1.f, 0.f));
+    ocean->AddComponent<Shape>(ShapeKind::Water, Vec4(0.2f, 0.45f, 0.8f, 1.f), Vec3(1000.f, 1.f, 1000.f));
+  }
   ocean->AddComponent<Renderer>();
   ocean->AddComponent<SwitchMaterialRuntime>()->_waterSetter = WaterSetter::Ocean;
 }
@@ -190,6 +214,7 @@ void ConnectConstructionHooks() {
 }  // namespace
 
 void RegisterBackupContent() {
+  RegisterParkSceneComponents();
   RegisterEffect("MoneyFX", true);
   RegisterEffect("TakePic", true);
   RegisterEffect("TakeGuestFx", true);
@@ -209,6 +234,7 @@ void RegisterBackupContent() {
 
 void BuildBackupScene() {
   BuildDataStore();
+  BuildParkLayout();
   BuildCamera();
   BuildEffects();
   BuildIslandLook();

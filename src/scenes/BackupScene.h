@@ -1,4 +1,4 @@
-// The park scene ("Backup"). Until the full park is authored it holds the park's services and the
+// The park scene ("Backup"): the park layout from assets/scenes/Backup.json, then the park's services and the
 // objects they look up: the data store, the camera, audio, effects and their pools, the sprite
 // catalogue, device setup, the island look and the island banner.
 #pragma once

@@ -1,0 +1,491 @@
+// Generates the first island's park layout: assets/scenes/Backup.json (ground, water, paths, the car
+// road, the two visitor footpath graphs, the entrance, the car park, nine attraction sections and the
+// side stops) and assets/scenes/BackupNodes.json (the node ids the park's components are given).
+//
+//   park_layout [assets/scenes]
+//
+// The park is laid out on a grid (u to the right, v away from the park camera's default view) so that
+// it reads as a map from there; every position is turned into world space once, at output.
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+
+// The layout frame: the camera's default view looks at kCentre with its yaw kYaw.
+constexpr double kYaw = 67.6;
+constexpr double kCentreX = 12.0, kCentreZ = 5.0;
+constexpr double kPi = 3.14159265358979323846;
+
+double Round(double x) { return std::round(x * 100.0) / 100.0; }
+
+json World(double u, double v, double y) {
+  const double a = kYaw * kPi / 180.0;
+  // right = (cos a, 0, -sin a), forward = (sin a, 0, cos a)
+  const double x = kCentreX + u * std::cos(a) + v * std::sin(a);
+  const double z = kCentreZ - u * std::sin(a) + v * std::cos(a);
+  return json::array({Round(x), Round(y), Round(z)});
+}
+json Yaw(double local) { return json::array({0.0, Round(kYaw + local), 0.0}); }
+json Colour(double r, double g, double b) { return json::array({r, g, b}); }
+
+json Object(const std::string& name) { return json{{"name", name}}; }
+
+// A flat or solid shape standing on the layout grid.
+json ShapeObject(const std::string& name, const std::string& kind, json colour, double u, double v, double y,
+                 double w, double h, double d, double localYaw = 0.0) {
+  json o = Object(name);
+  o["position"] = World(u, v, y);
+  o["rotation"] = Yaw(localYaw);
+  o["components"] = json::array({json{{"type", "Shape"}, {"kind", kind}, {"colour", std::move(colour)},
+                                      {"size", json::array({w, h, d})}}});
+  return o;
+}
+
+// A straight footpath or road piece between two grid points.
+json Ribbon(const std::string& name, json colour, double u0, double v0, double u1, double v1, double width, double y) {
+  const double du = u1 - u0, dv = v1 - v0;
+  const double length = std::sqrt(du * du + dv * dv);
+  // Local +z runs along the piece: its yaw in the grid is measured from +v towards +u.
+  const double angle = std::atan2(du, dv) * 180.0 / kPi;
+  return ShapeObject(name, "PathRibbon", std::move(colour), (u0 + u1) / 2, (v0 + v1) / 2, y, width, 0.0,
+                     length + width, angle);
+}
+
+enum Dir { Both = 0, AToB = 1 };
+
+struct Graph {
+  struct Node {
+    int id;
+    double u, v;
+    double yaw;
+  };
+  struct Link {
+    int a, b;
+    Dir dir;
+  };
+  std::vector<Node> nodes;
+  std::vector<Link> links;
+  std::map<int, size_t> index;
+
+  int Add(int id, double u, double v, double yaw = 0.0) {
+    if (index.count(id)) {
+      std::fprintf(stderr, "node %d authored twice\n", id);
+      std::exit(2);
+    }
+    index[id] = nodes.size();
+    nodes.push_back({id, u, v, yaw});
+    return id;
+  }
+  void Link2(int a, int b, Dir d = Both) {
+    if (!index.count(a) || !index.count(b)) {
+      std::fprintf(stderr, "connection %d-%d names a missing node\n", a, b);
+      std::exit(2);
+    }
+    links.push_back({a, b, d});
+  }
+  void Chain(const std::vector<int>& ids, Dir d = Both) {
+    for (size_t i = 1; i < ids.size(); ++i) Link2(ids[i - 1], ids[i], d);
+  }
+  const Node& At(int id) const { return nodes[index.at(id)]; }
+
+  // The graph object: "Nodes" and "Connections" children as the graph reads them at creation.
+  json ToObject(const std::string& name, const std::string& marker, double du, double dv, double y) const {
+    json nodesRoot = Object("Nodes");
+    nodesRoot["children"] = json::array();
+    for (const Node& n : nodes) {
+      json o = Object("Node " + std::to_string(n.id));
+      o["position"] = World(n.u + du, n.v + dv, y);
+      o["rotation"] = Yaw(n.yaw);
+      o["components"] = json::array({json{{"type", "GraphwayNode"}, {"nodeID", n.id}}});
+      nodesRoot["children"].push_back(std::move(o));
+    }
+    json linksRoot = Object("Connections");
+    linksRoot["children"] = json::array();
+    for (const Link& l : links) {
+      json o = Object("Connection " + std::to_string(l.a) + "-" + std::to_string(l.b));
+      o["components"] = json::array({json{{"type", "GraphwayConnection"}, {"nodeIDA", l.a}, {"nodeIDB", l.b},
+                                          {"connectionType", static_cast<int>(l.dir)}}});
+      linksRoot["children"].push_back(std::move(o));
+    }
+    json g = Object(name);
+    g["components"] = json::array({json{{"type", "Graphway"}}, json{{"type", "GraphwayObject"}},
+                                   json{{"type", marker}}});
+    g["children"] = json::array({std::move(nodesRoot), std::move(linksRoot)});
+    return g;
+  }
+};
+
+// ---- Layout constants (grid units) -----------------------------------------------------------------
+
+constexpr double kIslandHalfU = 52, kIslandHalfV = 38;
+// Flat surfaces lie on three levels far enough apart to never fight: the island with its footpaths,
+// the raised floors (sections, plaza, car park, roads) and the walkway over the car park's aisle.
+constexpr double kRaised = 0.3, kTop = 0.6;
+constexpr int kSections = 9;
+constexpr int kQueueSlots = 20;
+constexpr int kBoothLines = 4;
+constexpr int kBoothPlaces = 10;
+constexpr int kGroundPlaces = 24;
+constexpr int kWaitingPlaces = 5;
+constexpr int kToilets = 8;
+const double kColumns[3] = {-28, 0, 28};
+const double kRows[3] = {-1, 14, 29};  // section centres; each row's path runs 7 below it
+constexpr double kSectionHalfU = 10, kSectionHalfV = 5;
+const double kVerticalPaths[4] = {-42, -14, 14, 42};
+
+// Visitor graph ids.
+constexpr int kEntrancePre = 1, kGoAway = 2, kBasementPickUp = 3;
+int BoothPlace(int line, int k) { return 100 + line * 20 + k; }
+int BoothGate(int line) { return 100 + line * 20 + 15; }
+int SectionBase(int s) { return 1000 + s * 100; }
+int Ticket(int s) { return SectionBase(s); }
+int Out(int s) { return SectionBase(s) + 1; }
+int Queue(int s, int k) { return SectionBase(s) + 10 + k; }
+int Counter(int s, int k) { return SectionBase(s) + 50 + k; }
+int Toilet(int k) { return 600 + k; }
+constexpr int kRestroomDoor = 610, kPhoto0 = 620, kPhoto1 = 621;
+
+// Car road ids.
+constexpr int kCarSpawn = 1, kCarExit = 2, kBasementIn = 3, kBasementOut = 4;
+int Waiting(int k) { return 10 + k; }
+int Place(int i) { return 100 + i; }
+int Backing(int i) { return 200 + i; }
+
+// Car-park geometry: two rows of twelve places either side of an aisle.
+constexpr double kAisleV = -22, kParkWestU = -50, kPlaceStep = 2.4;
+constexpr double kBarrierU = kParkWestU - 2, kSeaU = -80;
+double PlaceU(int i) { return kParkWestU + 3 + (i % 12) * kPlaceStep; }
+double PlaceV(int i) { return i < 12 ? kAisleV + 4 : kAisleV - 4; }
+
+struct Layout {
+  Graph guests, cars;
+  json park = json::array();
+  json nodes;
+  std::vector<int> stroll;
+};
+
+void BuildCarRoad(Layout& L) {
+  Graph& g = L.cars;
+  g.Add(kCarSpawn, kSeaU, -30, 90);
+  std::vector<int> in = {kCarSpawn};
+  // The waiting line before the barrier, head first: the head stands nearest the barrier.
+  for (int k = kWaitingPlaces - 1; k >= 0; --k) in.push_back(g.Add(Waiting(k), kBarrierU - 3 - 3.0 * k, -30, 90));
+  g.Add(20, kBarrierU, -30, 90);  // the barrier
+  in.push_back(20);
+  g.Chain(in, AToB);
+  // The aisle: the backing-out nodes of the row above on one side, of the row below on the other.
+  std::vector<int> aisle;
+  for (int i = 0; i < 12; ++i) {
+    g.Add(Backing(i), PlaceU(i), kAisleV + 1, 90);
+    g.Add(Backing(i + 12), PlaceU(i), kAisleV - 1, 90);
+    aisle.push_back(Backing(i));
+  }
+  g.Add(21, kParkWestU, kAisleV, 90);
+  g.Add(22, PlaceU(11) + 3, kAisleV, 90);
+  g.Link2(20, 21, AToB);
+  std::vector<int> chain = {21};
+  chain.insert(chain.end(), aisle.begin(), aisle.end());
+  chain.push_back(22);
+  g.Chain(chain);
+  for (int i = 0; i < kGroundPlaces; ++i) {
+    // Nose into the place; the node's rotation orients a parked car.
+    g.Add(Place(i), PlaceU(i), PlaceV(i), i < 12 ? 0 : 180);
+    g.Link2(Backing(i), Place(i));
+    if (i >= 12) g.Link2(Backing(i - 12), Backing(i));
+  }
+  // The basement ramp at the aisle's east end, and the road out past the sea wall.
+  const double east = g.At(22).u;
+  g.Add(kBasementIn, east + 3, kAisleV + 3, 90);
+  g.Add(kBasementOut, east + 3, kAisleV - 3, 180);
+  g.Link2(22, kBasementIn, AToB);
+  g.Add(23, east, -34, 270);
+  g.Add(kCarExit, kSeaU, -34, 270);
+  g.Link2(22, 23, AToB);
+  g.Link2(kBasementOut, 23, AToB);
+  g.Link2(23, kCarExit, AToB);
+
+  // Roads drawn under the graph.
+  const json asphalt = Colour(0.36, 0.36, 0.38);
+  L.park.push_back(Ribbon("RoadIn", asphalt, kSeaU - 10, -30, kBarrierU, -30, 3.2, kRaised));
+  L.park.push_back(Ribbon("RoadOut", asphalt, kSeaU - 10, -34, east, -34, 3.2, kRaised));
+  L.park.push_back(Ribbon("RoadRamp", asphalt, east, -34, east, kAisleV, 3.2, kRaised));
+  L.park.push_back(Ribbon("RoadBarrier", asphalt, kBarrierU, -30, kParkWestU, kAisleV, 3.2, kRaised));
+  L.park.push_back(Ribbon("CarParkAisle", asphalt, kParkWestU, kAisleV, east, kAisleV, 4, kRaised));
+  L.park.push_back(ShapeObject("CarParkGround", "Plane", Colour(0.5, 0.5, 0.52), (kParkWestU + east) / 2, kAisleV,
+                               kRaised, east - kParkWestU + 2, 0, 14));
+  L.park.push_back(ShapeObject("BasementRamp", "Box", Colour(0.45, 0.42, 0.4), east + 3, kAisleV, 0.4, 3, 0.8, 8));
+  L.park.push_back(ShapeObject("CarParkBarrier", "Box", Colour(0.9, 0.2, 0.2), kBarrierU + 1, -28, 0.6, 0.3, 1.2, 3));
+  json spawn = Object("CarSpawnPoint");
+  spawn["position"] = World(kSeaU, -30, 0);
+  spawn["rotation"] = Yaw(90);
+  L.park.push_back(std::move(spawn));
+  json exit = Object("CarExitPoint");
+  exit["position"] = World(kSeaU, -34, 0);
+  exit["rotation"] = Yaw(270);
+  L.park.push_back(std::move(exit));
+
+  json ground = json::array();
+  for (int group = 0; group < 2; ++group) {
+    json places = json::array();
+    for (int i = group * 12; i < group * 12 + 12; ++i)
+      places.push_back(json{{"nodeID", Place(i)}, {"backwardNodeID", Backing(i)}});
+    ground.push_back(json{{"carSlotIds", places}, {"isClosed", false}});
+  }
+  json waiting = json::array();
+  for (int k = 0; k < kWaitingPlaces; ++k) waiting.push_back(Waiting(k));
+  L.nodes["carPark"] = json{{"slotIdWatingLineData", json{{"slotDataList", waiting}, {"isClosed", false}}},
+                            {"slotIdDataLists", ground},
+                            {"basementCarInNodeId", kBasementIn},
+                            {"basementCarOutNodeId", kBasementOut},
+                            {"goAwayNodeId", kCarExit}};
+  L.nodes["carSpawner"] = json{{"carPosSpawn", "CarSpawnPoint"}, {"spawnNode", kCarSpawn}};
+}
+
+void BuildGuestPaths(Layout& L) {
+  Graph& g = L.guests;
+  const json path = Colour(0.86, 0.78, 0.6);
+  const json plaza = Colour(0.8, 0.72, 0.55);
+
+  // The car park's walkway along the aisle: a visitor reaches every place from here.
+  std::vector<int> walk;
+  for (int i = 0; i < 12; ++i) walk.push_back(g.Add(10 + i, PlaceU(i), kAisleV + 0.8));
+  const double east = PlaceU(11) + 3;
+  g.Add(kBasementPickUp, east + 1, kAisleV + 1);
+  walk.push_back(kBasementPickUp);
+  g.Add(30, -12, -29);  // the plaza before the booths
+  walk.push_back(30);
+  g.Chain(walk);
+  g.Add(kEntrancePre, -4, -29);
+  g.Link2(30, kEntrancePre);
+
+  // The four booth lines: pre-node -> tail ... head -> booth gate -> the park. One way, so leaving
+  // visitors take the exit walk and not the lines.
+  std::vector<int> gates;
+  for (int line = 0; line < kBoothLines; ++line) {
+    const double u = -7.5 + line * 3.0;
+    std::vector<int> ids = {kEntrancePre};
+    for (int k = kBoothPlaces - 1; k >= 0; --k) ids.push_back(g.Add(BoothPlace(line, k), u, -16 - 0.9 * k, 0));
+    ids.push_back(g.Add(BoothGate(line), u, -12.5));
+    g.Chain(ids, AToB);
+    gates.push_back(BoothGate(line));
+    L.park.push_back(ShapeObject("TicketBooth" + std::to_string(line + 1), "Box", Colour(0.95, 0.55, 0.2), u, -14.2,
+                                 1.0, 2.2, 2.0, 1.2));
+    L.park.push_back(Ribbon("BoothLine" + std::to_string(line + 1), plaza, u, -25, u, -13, 1.4, kRaised));
+  }
+  L.park.push_back(Ribbon("EntrancePlaza", plaza, -14, -29, 16, -29, 3, kRaised));
+  L.park.push_back(Ribbon("CarParkWalk", plaza, PlaceU(0), kAisleV + 0.9, -12, kAisleV + 0.9, 1.2, kTop));
+  L.park.push_back(Ribbon("CarParkWalkToPlaza", plaza, -12, kAisleV + 0.9, -12, -29, 1.6, kRaised));
+
+  // The path network: a horizontal path below each row of sections and four vertical paths.
+  // Every crossing and every stop along a path is a node; a path is a chain of its stops.
+  std::map<std::pair<int, int>, int> at;  // (u*10, v*10) -> node id
+  int nextPathId = 200;
+  auto stop = [&](double u, double v) {
+    const auto key = std::make_pair(static_cast<int>(std::lround(u * 10)), static_cast<int>(std::lround(v * 10)));
+    auto it = at.find(key);
+    if (it != at.end()) return it->second;
+    const int id = g.Add(nextPathId++, u, v);
+    at[key] = id;
+    return id;
+  };
+  std::map<double, std::vector<double>> rowStops;  // v -> the u of its stops
+  std::map<double, std::vector<double>> colStops;  // u -> the v of its stops
+  for (double r : kRows)
+    for (double c : kVerticalPaths) {
+      rowStops[r - 7].push_back(c);
+      colStops[c].push_back(r - 7);
+    }
+  // The top path closes the grid behind the last row.
+  for (double c : kVerticalPaths) {
+    rowStops[kRows[2] + 7].push_back(c);
+    colStops[c].push_back(kRows[2] + 7);
+  }
+  // Where the booth gates and the exit walk meet the first path.
+  const double firstPath = kRows[0] - 7;
+  for (int line = 0; line < kBoothLines; ++line) rowStops[firstPath].push_back(-7.5 + line * 3.0);
+  rowStops[firstPath].push_back(18);
+  for (int s = 0; s < kSections; ++s) {
+    const double c = kColumns[s % 3], r = kRows[s / 3];
+    rowStops[r - 7].push_back(c - 7);  // below the ticket node
+    rowStops[r - 7].push_back(c + 7);  // below the exit node
+    rowStops[r - 7].push_back(c);      // a stroll stop in front of the section
+    colStops[c + 14].push_back(r - 2);  // beside the food counters
+    colStops[c + 14].push_back(r + 2);
+  }
+  colStops[42].push_back(kRows[1] - 2);  // the restroom door
+  colStops[-42].push_back(kRows[2] + 3);  // the photo spots
+  colStops[42].push_back(kRows[2] + 3);
+  for (auto& [v, us] : rowStops) {
+    std::sort(us.begin(), us.end());
+    us.erase(std::unique(us.begin(), us.end()), us.end());
+    std::vector<int> ids;
+    for (double u : us) ids.push_back(stop(u, v));
+    g.Chain(ids);
+    L.park.push_back(Ribbon("Path v" + std::to_string(static_cast<int>(v)), path, us.front(), v, us.back(), v, 2.2, 0.0));
+  }
+  for (auto& [u, vs] : colStops) {
+    std::sort(vs.begin(), vs.end());
+    vs.erase(std::unique(vs.begin(), vs.end()), vs.end());
+    std::vector<int> ids;
+    for (double v : vs) ids.push_back(stop(u, v));
+    g.Chain(ids);
+    L.park.push_back(Ribbon("Path u" + std::to_string(static_cast<int>(u)), path, u, vs.front(), u, vs.back(), 2.2, 0.0));
+  }
+  for (int line = 0; line < kBoothLines; ++line) g.Link2(BoothGate(line), stop(-7.5 + line * 3.0, firstPath), AToB);
+
+  // The exit walk: from the first path down to the plaza, on to the car park or the harbour exit.
+  const int exitTop = stop(18, firstPath);
+  g.Add(31, 18, -29);
+  g.Link2(exitTop, 31);
+  g.Link2(31, kEntrancePre);
+  g.Add(kGoAway, 30, -33);
+  g.Link2(31, kGoAway);
+  L.park.push_back(Ribbon("ExitWalk", path, 18, firstPath, 18, -29, 2.2, 0.0));
+  L.park.push_back(Ribbon("HarbourWalk", path, 16, -29, 30, -33, 2.2, 0.0));
+  L.park.push_back(ShapeObject("Harbour", "Box", Colour(0.55, 0.4, 0.28), 33, -35, 0.2, 10, 0.4, 4));
+  json exitPoint = Object("GuestExitPoint");
+  exitPoint["position"] = World(30, -33, 0);
+  L.park.push_back(std::move(exitPoint));
+  L.park.push_back(ShapeObject("EntranceGate", "Box", Colour(0.6, 0.35, 0.2), 0, -11.5, 1.5, 16, 3, 0.6));
+
+  // Nine attraction sections: ticket node at the front left, a snake of twenty queue places from the
+  // ticket towards the ride (head last in the snake, first in the data), the exit at the front right.
+  json sections = json::array();
+  const json block = Colour(0.32, 0.55, 0.3);
+  for (int s = 0; s < kSections; ++s) {
+    const double c = kColumns[s % 3], r = kRows[s / 3];
+    g.Add(Ticket(s), c - 7, r - kSectionHalfV - 0.5, 0);
+    g.Link2(Ticket(s), stop(c - 7, r - 7));
+    std::vector<int> snake = {Ticket(s)};
+    for (int j = 0; j < kQueueSlots; ++j) {
+      const int k = kQueueSlots - 1 - j;  // place number, head first
+      const bool back = j >= kQueueSlots / 2;
+      const int col = back ? kQueueSlots - 1 - j : j;
+      g.Add(Queue(s, k), c - 7 + col * 0.9, r - 4 + (back ? 1.0 : 0.0), back ? 270 : 90);
+      snake.push_back(Queue(s, k));
+    }
+    g.Chain(snake);
+    g.Add(Out(s), c + 7, r - kSectionHalfV - 0.5, 180);
+    g.Link2(Out(s), stop(c + 7, r - 7));
+    // Two counters of the section's food stand, by the vertical path beside it.
+    g.Add(Counter(s, 0), c + 11.5, r - 2, 90);
+    g.Add(Counter(s, 1), c + 11.5, r + 2, 90);
+    g.Link2(Counter(s, 0), stop(c + 14, r - 2));
+    g.Link2(Counter(s, 1), stop(c + 14, r + 2));
+    L.stroll.push_back(stop(c, r - 7));
+
+    const std::string name = "Section" + std::to_string(s + 1);
+    json sec = ShapeObject(name, "Plane", block, c, r, kRaised, 2 * kSectionHalfU, 0, 2 * kSectionHalfV);
+    json site = ShapeObject(name + " Site", "Box", Colour(0.75, 0.7, 0.62), 0, 0, 0, 1, 1, 1);
+    site["position"] = World(c + 2, r + 1.5, kRaised + 0.25);
+    site["components"][0]["size"] = json::array({12, 0.5, 5});
+    site["components"].push_back(json{{"type", "BoxCollider"}, {"size", json::array({12, 4, 5})}, {"enabled", false}});
+    L.park.push_back(std::move(sec));
+    L.park.push_back(std::move(site));
+    L.park.push_back(Ribbon(name + " Queue", Colour(0.7, 0.62, 0.5), c - 7.4, r - 3.5, c + 2, r - 3.5, 2.2, kRaised));
+    L.park.push_back(ShapeObject(name + " Food", "Box", Colour(0.95, 0.85, 0.3), c + 11.5, r, 0.75, 1.5, 1.5, 3));
+
+    json queue = json::array();
+    for (int k = 0; k < kQueueSlots; ++k) queue.push_back(Queue(s, k));
+    sections.push_back(json{{"section", s},
+                            {"object", name},
+                            {"ticketBoothNode", Ticket(s)},
+                            {"outNode", Out(s)},
+                            {"slotIdDataList", json{{"slotDataList", queue}, {"isClosed", false}}},
+                            {"foodNodes", json::array({Counter(s, 0), Counter(s, 1)})}});
+  }
+
+  // The restroom by the right-hand path, and two photo spots at the far beach.
+  const int door = stop(42, kRows[1] - 2);
+  g.Add(kRestroomDoor, 45, kRows[1] - 2);
+  g.Link2(door, kRestroomDoor);
+  json toilets = json::array();
+  for (int k = 0; k < kToilets; ++k) {
+    g.Add(Toilet(k), 47 + (k % 2) * 2.0, kRows[1] - 5 + (k / 2) * 2.0, 90);
+    g.Link2(kRestroomDoor, Toilet(k));
+    toilets.push_back(Toilet(k));
+  }
+  L.park.push_back(ShapeObject("Restroom", "Box", Colour(0.55, 0.75, 0.9), 48, kRows[1] - 2, 1.2, 5, 2.4, 9));
+  g.Add(kPhoto0, -47, kRows[2] + 3);
+  g.Link2(kPhoto0, stop(-42, kRows[2] + 3));
+  g.Add(kPhoto1, 47, kRows[2] + 5);
+  g.Link2(kPhoto1, stop(42, kRows[2] + 3));
+  L.park.push_back(ShapeObject("PhotoSpot1", "Cylinder", Colour(0.9, 0.4, 0.7), -48.5, kRows[2] + 3, 0.5, 1.2, 1, 1.2));
+  L.park.push_back(ShapeObject("PhotoSpot2", "Cylinder", Colour(0.9, 0.4, 0.7), 48.5, kRows[2] + 5, 0.5, 1.2, 1, 1.2));
+
+  // Stroll nodes: the stops in front of the sections and the corners of the grid.
+  for (double c : {-42.0, 42.0})
+    for (double v : {kRows[0] - 7, kRows[2] + 7}) L.stroll.push_back(stop(c, v));
+
+  json booths = json::array();
+  for (int line = 0; line < kBoothLines; ++line) {
+    json places = json::array();
+    for (int k = 0; k < kBoothPlaces; ++k) places.push_back(BoothPlace(line, k));
+    booths.push_back(json{{"slotDataList", places}, {"isClosed", line != 0}});
+  }
+  L.nodes["ticketEntrance"] = json{{"_preNodeOfTicketEntrance", kEntrancePre}, {"slotIdDataLists", booths},
+                                   {"nextNodeToMove", BoothGate(0)}};
+  L.nodes["sections"] = sections;
+  L.nodes["guestManager"] = json{{"goAwayNode", kGoAway}, {"basementGuestInNode", kBasementPickUp},
+                                 {"randomMoveNodes", json{{"slotDataList", L.stroll}, {"isClosed", false}}}};
+  L.nodes["initGuestAndCar"] = json{{"_slotIdRandomNode", json{{"slotDataList", L.stroll}, {"isClosed", false}}}};
+  L.nodes["restroom"] = json{{"object", "Restroom"}, {"slotList", toilets}};
+  L.nodes["photoAreas"] = json::array({json{{"object", "PhotoSpot1"}, {"nodePosition", kPhoto0}},
+                                       json{{"object", "PhotoSpot2"}, {"nodePosition", kPhoto1}}});
+}
+
+json Scene(Layout& L) {
+  json objects = json::array();
+  objects.push_back(ShapeObject("Ocean", "Water", Colour(0.2, 0.45, 0.8), 0, 0, -1, 1000, 0, 1000));
+  objects.back()["position"] = json::array({0, -1, 0});
+  objects.back()["rotation"] = json::array({0, 0, 0});
+  objects.push_back(ShapeObject("Beach", "Plane", Colour(0.93, 0.85, 0.6), 0, 0, -0.6, 2 * kIslandHalfU + 6, 0,
+                                2 * kIslandHalfV + 6));
+  objects.push_back(ShapeObject("Island", "Plane", Colour(0.45, 0.7, 0.35), 0, 0, 0, 2 * kIslandHalfU,
+                                0, 2 * kIslandHalfV));
+  json park = Object("Park");
+  park["children"] = std::move(L.park);
+  objects.push_back(std::move(park));
+  // The points the camera flies to: the build menu's spot and the sea creature's bay.
+  json build = Object("BuildManagerCollider");
+  build["position"] = World(0, -6, 0);
+  build["components"] = json::array({json{{"type", "BoxCollider"}, {"size", json::array({4, 2, 4})}}});
+  objects.push_back(std::move(build));
+  json bay = Object("posSwinDino");
+  bay["position"] = World(20, -44, 0);
+  objects.push_back(std::move(bay));
+  objects.push_back(L.cars.ToObject("CarPath", "CarPath", 0, 0, kRaised));
+  objects.push_back(L.guests.ToObject("GuestPath", "GuestPath", 0, 0, kRaised));
+  // The second footpath graph: the same ids a step to the side, so two streams of visitors pass.
+  objects.push_back(L.guests.ToObject("GuestPathSecond", "GuestPathSecond", 0.35, -0.35, kRaised));
+  return json{{"objects", std::move(objects)}};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::filesystem::path dir = argc > 1 ? argv[1] : "assets/scenes";
+  Layout layout;
+  BuildCarRoad(layout);
+  BuildGuestPaths(layout);
+  std::filesystem::create_directories(dir);
+  json scene = Scene(layout);
+  layout.nodes["graphs"] = json{{"guests", {"GuestPath", "GuestPathSecond"}}, {"cars", "CarPath"}};
+  std::ofstream(dir / "Backup.json") << scene.dump(1) << "\n";
+  std::ofstream(dir / "BackupNodes.json") << layout.nodes.dump(2) << "\n";
+  std::cout << "wrote " << (dir / "Backup.json").string() << " (" << layout.guests.nodes.size()
+            << " footpath nodes, " << layout.cars.nodes.size() << " road nodes) and "
+            << (dir / "BackupNodes.json").string() << "\n";
+  return 0;
+}
