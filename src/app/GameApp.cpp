@@ -2,40 +2,118 @@
 #include "app/GameApp.h"
 
 #include "app/ScreenshotRun.h"
+#include "core/ConstString.h"
+#include "core/ConstructionType.h"
+#include "core/GameDataManager.h"
+#include "platform/bus/MessageBus.h"
 #include "platform/data/DataError.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/pool/ObjectPool.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/PrefsService.h"
 #include "platform/prefs/SqlitePrefs.h"
 #include "platform/random/Random.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
 #include "scenes/Scenes.h"
+#include "visitors/CarSeatingController.h"
+#include "visitors/Guest.h"
 #if CRETACEA_HAS_WINDOW
 #include "app/window/WindowRun.h"
 #endif
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace cretacea {
 namespace {
 
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+// What the park's bus tells of the run; listened to once the park has cleared the bus at its start.
+struct RunCounts {
+  int carsIn = 0;
+  int carsOut = 0;
+  int entranceTickets = 0;
+  // Tickets bought at each attraction: one per rider.
+  std::map<std::string, int> riders;
+  std::vector<ListenerId> listeners;
+
+  void Listen() {
+    MessageBus& bus = MessageBus::Current();
+    listeners.push_back(bus.AddListener(ConstString::CarIn, [this](const Message&) { ++carsIn; }));
+    listeners.push_back(bus.AddListener(ConstString::CarOut, [this](const Message&) { ++carsOut; }));
+    listeners.push_back(bus.AddListener(ConstString::BuyTicket + ToString(ConstructionType::ENTRANCE_TICKETS),
+                                        [this](const Message&) { ++entranceTickets; }));
+    for (ConstructionType type :
+         {ConstructionType::ROLLER_COASTER, ConstructionType::WHEEL, ConstructionType::BALLOON,
+          ConstructionType::CINEMA, ConstructionType::GROUND_FERRIS, ConstructionType::RIVER_GAME,
+          ConstructionType::UpDownGame, ConstructionType::HILL_TRACK, ConstructionType::WATER_DINO}) {
+      const std::string name = ToString(type);
+      listeners.push_back(
+          bus.AddListener(ConstString::BuyTicket + name, [this, name](const Message&) { ++riders[name]; }));
+    }
+  }
+  // The counts live only as long as the run.
+  ~RunCounts() {
+    for (ListenerId id : listeners) MessageBus::Current().RemoveListener(id);
+  }
+};
+
+// Visits made with the pooled objects of type T: every time one is taken from its pool its visit count
+// rises, so the sum over all of them is the number of visits so far.
+template <class T>
+long Visits() {
+  long n = 0;
+  for (T* c : World::Current().FindObjectsOfType<T>(true)) n += static_cast<long>(c->gameObject()->visitSerial());
+  return n;
+}
+
 int RunHeadless(const AppOptions& opts) {
   Engine& engine = Engine::Get();
   engine.scenes().LoadSceneNow(FirstScene());
-  HeadlessHost host;
-  host.RunFor(opts.gameSeconds);
-  // Leaving the game saves like a phone app that is closed.
+  HeadlessHost host(kHeadlessFrame);
+  double startMoney = 0;
+  long frames = std::lround(opts.gameSeconds / kHeadlessFrame);
+  if (double(frames) * kHeadlessFrame + 1e-9 < opts.gameSeconds) ++frames;
+  RunCounts counts;
+  bool listening = false;
+  for (long i = 0; i < frames; ++i) {
+    host.Step();
+    if (!listening && engine.scenes().activeScene() == "Backup") {
+      counts.Listen();
+      listening = true;
+      startMoney = GameDataManager::totalMoney();
+    }
+  }
+  // Counted before leaving: leaving the game saves like a phone app that is closed.
+  const long visitors = Visits<Guest>();
+  const long cars = Visits<CarSeatingController>();
+  ObjectPool* pool = ObjectPool::Current();
+  const long inPark = pool && pool->HasPool("Guest") ? pool->SpawnedCount("Guest") : 0;
+  const long carsOnRoad = pool && pool->HasPool("Car") ? pool->SpawnedCount("Car") : 0;
+  const double money = GameDataManager::totalMoney();
   host.Pause(true);
   host.Quit();
   fmt::print("Cretacea headless run\n");
   fmt::print("  frames: {}\n", engine.time().frameCount);
   fmt::print("  game time: {:.2f} s\n", engine.time().time);
   fmt::print("  scene: {}\n", engine.scenes().activeScene());
+  fmt::print("  money: {:.2f} (start {:.2f})\n", money, startMoney);
+  fmt::print("  visitors: {} arrived, {} paid at the entrance, {} left, {} in the park\n", visitors,
+             counts.entranceTickets, visitors - inPark, inPark);
+  fmt::print("  cars: {} arrived, {} parked, {} backed out, {} on the road or parked\n", cars, counts.carsIn,
+             counts.carsOut, carsOnRoad);
+  for (const auto& [name, n] : counts.riders) fmt::print("  riders: {} {}\n", name, n);
   return 0;
 }
 

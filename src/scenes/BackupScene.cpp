@@ -1,7 +1,16 @@
 // Assembly of the "Backup" park scene.
 #include "scenes/BackupScene.h"
 
+#include "constructions/CarParkController.h"
 #include "constructions/ConstructionHooks.h"
+#include "constructions/ConstructionIncome.h"
+#include "constructions/PlaySection.h"
+#include "constructions/RollerCoaster.h"
+#include "constructions/SectionEnum.h"
+#include "constructions/SplineGameShowPeople.h"
+#include "constructions/TrainCar.h"
+#include "constructions/PlayableContructionManager.h"
+#include "constructions/TicketEntrance.h"
 #include "core/AntiScreenSleep.h"
 #include "core/AudioManager.h"
 #include "core/CameraHandler.h"
@@ -19,9 +28,12 @@
 #include "core/TargetFps.h"
 #include "core/TextureManager.h"
 #include "scenes/ParkSceneComponents.h"
+#include "scenes/SectionTapTarget.h"
 #include "platform/audio/AudioToolkit.h"
 #include "platform/camera/Camera.h"
 #include "platform/data/AssetsDir.h"
+#include "platform/data/JsonFile.h"
+#include "platform/data/JsonReader.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/pool/ObjectPool.h"
@@ -32,17 +44,41 @@
 #include "platform/render/WaterSurface.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneFile.h"
+#include "platform/spline/Spline.h"
+#include "platform/spline/SplineFollower.h"
 #include "platform/scene/World.h"
 #include "platform/tween/TweenGroup.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
+#include "visitors/Car.h"
+#include "visitors/CarBackWardController.h"
+#include "visitors/CarSeatingController.h"
+#include "visitors/CarShakeAnimation.h"
+#include "visitors/CarSpawner.h"
+#include "visitors/CarSpeedController.h"
+#include "visitors/Guest.h"
+#include "visitors/GuestManager.h"
+#include "visitors/GuestSpeedController.h"
+#include "visitors/InitGuestAndCar.h"
+#include "visitors/Seat.h"
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 
 namespace cretacea {
 namespace {
+
+const std::string kGuestTemplate = "Prefabs/Guest";
+const std::string kCarTemplate = "Prefabs/Car";
+constexpr int kGuestPoolSize = 30;
+constexpr int kGuestPoolGrowth = 10;
+constexpr int kCarPoolSize = 10;
+constexpr int kCarPoolGrowth = 5;
+const std::string kCoasterCarTemplate = "Prefabs/RollerCoasterCar";
+// The roller coaster's loop: its radius and where it stands in its section.
+constexpr float kCoasterRadius = 6.f;
 
 // A pooled effect: a particle burst that plays when shown; most go back to their pool by themselves.
 void RegisterEffect(const std::string& name, bool returnsItself) {
@@ -70,6 +106,8 @@ GameDataAssets ParkAssets() {
 void BuildDataStore() {
   // Made first and ordered first: its creation step clears the bus before anyone listens.
   auto* store = CreateObject("GameDataManager")->AddComponent<GameDataManager>();
+  // The park has no tutorial yet: it counts as done, so a store is kept from one start to the next.
+  store->isDisableTutorial = true;
   static_cast<GameDataAssets&>(*store) = ParkAssets();
   CreateObject("EconomyManager")->AddComponent<EconomyManager>();
   CreateObject("SpriteManager")->AddComponent<SpriteManager>();
@@ -185,6 +223,207 @@ void BuildIslandBanner() {
   CreateObject("revenueTxt", banner->transform())->AddComponent<Text>();
 }
 
+// The visitor: a walker with its speed kept at the economy's walking speed, a hand for food and a point
+// for its bubbles; a small upright figure so it shows on the island.
+void RegisterGuestTemplate() {
+  Resources::Register(kGuestTemplate, [](Transform* parent) {
+    GameObject* go = CreateObject("Guest", parent);
+    CreateObject("Hand", go->transform())->AddComponent<Seat>();
+    GameObject* bubble = CreateObject("BubblePos", go->transform());
+    bubble->transform()->SetLocalPosition(Vec3(0.f, 3.f, 0.f));
+    GameObject* body = CreateObject("Body", go->transform());
+    body->transform()->SetLocalPosition(Vec3(0.f, 0.9f, 0.f));
+    body->AddComponent<Shape>(ShapeKind::Cylinder, Vec4(0.95f, 0.6f, 0.25f, 1.f), Vec3(0.6f, 1.8f, 0.6f));
+    auto* guest = go->AddComponent<Guest>();
+    guest->bubblePos = Ref<Transform>(bubble->transform());
+    go->AddComponent<GuestSpeedController>();
+    return go;
+  });
+}
+
+// The car: its own mover is the forward pivot, carrying the body with two rows of seats (two or three
+// visitors); the backward pivot carries the reversed mover that backs the whole car out of its parking
+// place while the car hangs under it. Speed and squash as every car.
+void RegisterCarTemplate() {
+  Resources::Register(kCarTemplate, [](Transform* parent) {
+    GameObject* go = CreateObject("Car", parent);
+    GameObject* body = CreateObject("Body", go->transform());
+    GameObject* shell = CreateObject("Shell", body->transform());
+    shell->transform()->SetLocalPosition(Vec3(0.f, 0.7f, 0.f));
+    shell->AddComponent<Shape>(ShapeKind::Box, Vec4(0.85f, 0.2f, 0.2f, 1.f), Vec3(1.8f, 1.4f, 3.6f));
+    auto* seating = go->AddComponent<CarSeatingController>();
+    for (int i = 0; i < 2; ++i) {
+      GameObject* s = CreateObject("Seat2_" + std::to_string(i), body->transform());
+      s->transform()->SetLocalPosition(Vec3(0.5f * float(i) - 0.25f, 1.f, 0.f));
+      seating->seatWithTwoPerson.emplace_back(s->AddComponent<Seat>());
+    }
+    for (int i = 0; i < 3; ++i) {
+      GameObject* s = CreateObject("Seat3_" + std::to_string(i), body->transform());
+      s->transform()->SetLocalPosition(Vec3(0.5f * float(i) - 0.5f, 1.f, 0.5f));
+      seating->seatWithThreePerson.emplace_back(s->AddComponent<Seat>());
+    }
+    go->AddComponent<CarShakeAnimation>();
+    auto* car = go->AddComponent<Car>();
+    car->_seatingController = Ref<CarSeatingController>(seating);
+    go->AddComponent<CarSpeedController>();
+    GameObject* backward = CreateObject("BackwardPivot", go->transform());
+    backward->AddComponent<Car>();
+    auto* pivots = CreateObject("Pivots", go->transform())->AddComponent<CarBackWardController>();
+    pivots->_car = Ref<Transform>(body->transform());
+    pivots->_carForwardParent = Ref<Transform>(go->transform());
+    pivots->_carBackwardParent = Ref<Transform>(backward->transform());
+    return go;
+  });
+}
+
+// A roller-coaster car: four seats in a row on a follower of the track.
+void RegisterCoasterCarTemplate() {
+  Resources::Register(kCoasterCarTemplate, [](Transform* parent) {
+    GameObject* car = CreateObject("TrainCar", parent);
+    car->AddComponent<SplineFollower>();
+    car->AddComponent<Shape>(ShapeKind::Box, Vec4(0.95f, 0.85f, 0.2f, 1.f), Vec3(1.4f, 0.6f, 2.f));
+    GameObject* seats = CreateObject("Seats", car->transform());
+    for (int i = 0; i < 4; ++i) {
+      GameObject* seat = CreateObject("Seat" + std::to_string(i), seats->transform());
+      seat->transform()->SetLocalPosition(Vec3(0.3f * float(i) - 0.45f, 0.5f, 0.f));
+      seat->AddComponent<Seat>();
+    }
+    car->AddComponent<TrainCar>()->seatMesh = Ref<GameObject>(seats);
+    return car;
+  });
+}
+
+NodeIdData ReadNode(const JsonReader& r, std::string_view field) { return NodeIdData{r.Get<int>(field)}; }
+
+SlotIDDataList ReadSlots(const JsonReader& r) {
+  SlotIDDataList s;
+  s.slotDataList = r.Get<std::vector<int>>("slotDataList");
+  s.isClosed = r.Get<bool>("isClosed", true);
+  return s;
+}
+
+// The roller coaster, the attraction every park opens with, in the first section: a closed loop of track
+// beside the section's site with its train; its ticket income is credited by its income component.
+void BuildRollerCoaster(PlayableContructionManager* manager) {
+  GameObject* go = CreateObject("RollerCoaster");
+  if (GameObject* site = World::Current().Find("Section1 Site")) go->transform()->SetPosition(site->transform()->position());
+  GameObject* train = CreateObject("Train", go->transform());
+  train->transform()->SetLocalPosition(Vec3(0.f, 0.5f, 0.f));
+  GameObject* trackGo = CreateObject("Track", train->transform());
+  auto* track = trackGo->AddComponent<Spline>();
+  std::vector<Vec3> points;
+  constexpr int kPoints = 48;
+  for (int i = 0; i < kPoints; ++i) {
+    const float a = 2.f * 3.14159265f * float(i) / float(kPoints);
+    points.push_back(Vec3(kCoasterRadius * std::cos(a), 1.5f + std::sin(3.f * a), kCoasterRadius * std::sin(a)));
+  }
+  track->SetPoints(points);
+  track->SetClosed(true);
+  auto* cars = train->AddComponent<SplineGameShowPeople>();
+  cars->_splineComputer = Ref<Spline>(track);
+  cars->trainCarTemplate = kCoasterCarTemplate;
+  auto* coaster = go->AddComponent<RollerCoaster>();
+  coaster->sectionEnum = SectionEnum::Section1;
+  manager->playableConstructionInfos.push_back({"RollerCoaster", Ref<AbstractPlayableConstruction>(coaster)});
+  auto* income = CreateObject("Income" + ToString(ConstructionType::ROLLER_COASTER))->AddComponent<ConstructionIncome>();
+  income->constructionType = ConstructionType::ROLLER_COASTER;
+}
+
+// The attraction manager with its park sections: each section's ticket, exit and queue nodes, and its
+// tap target on the section's site in the layout.
+void BuildSections(const JsonReader& root) {
+  GameObject* go = CreateObject("PlayableContructionManager");
+  for (const JsonReader& at : root.Array("sections")) {
+    const auto section = static_cast<SectionEnum>(at.Get<int>("section"));
+    at.Require(IsDefined(section), "section", "not a park section");
+    const std::string objectName = at.Get<std::string>("object");
+    auto* s = CreateObject(objectName + " Play", go->transform())->AddComponent<PlaySection>();
+    s->_sectionEnum = section;
+    SectionNodeData d;
+    d.ticketBoothNode = std::make_shared<NodeIdData>(ReadNode(at, "ticketBoothNode"));
+    d.outNode = std::make_shared<NodeIdData>(ReadNode(at, "outNode"));
+    d.slotIdDataList = std::make_shared<SlotIDDataList>(ReadSlots(at.Child("slotIdDataList")));
+    s->_nodeData = std::move(d);
+    if (GameObject* site = World::Current().Find(objectName + " Site")) {
+      s->_showConstructionInfoPopup = Ref<Component>(site->AddComponent<SectionTapTarget>());
+    }
+  }
+  auto* manager = go->AddComponent<PlayableContructionManager>();
+  BuildRollerCoaster(manager);
+}
+
+// The car spawner, the car park, the entrance and the visitor flow with their node ids from
+// assets/scenes/BackupNodes.json (written by the layout tool with the graphs), and the pools "Guest"
+// and "Car". Without the file the park opens without visitors.
+void BuildVisitorRoad() {
+  const std::filesystem::path file = AssetsDir() / "scenes" / "BackupNodes.json";
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) {
+    Log::Warning("The park's node ids {} are missing; the park opens without visitors", file.string());
+    return;
+  }
+  const nlohmann::json doc = LoadJsonFile(file);
+  const JsonReader root(doc, file.string());
+
+  // The pools' component is set up in this build; it becomes the current pool only at its creation step.
+  GameObject* pools = World::Current().Find("PoolManager");
+  if (ObjectPool* pool = pools ? pools->GetComponent<ObjectPool>() : nullptr) {
+    pool->AddPool(PoolInfo{"Guest", {kGuestTemplate}, kGuestPoolSize, kGuestPoolGrowth});
+    pool->AddPool(PoolInfo{"Car", {kCarTemplate}, kCarPoolSize, kCarPoolGrowth});
+  }
+
+  {
+    const JsonReader at = root.Child("carPark");
+    auto* park = CreateObject("CarParkController")->AddComponent<CarParkController>();
+    park->slotIdWatingLineData = ReadSlots(at.Child("slotIdWatingLineData"));
+    for (const JsonReader& group : at.Array("slotIdDataLists")) {
+      SlotIDCarParckDataList g;
+      for (const JsonReader& place : group.Array("carSlotIds"))
+        g.carSlotIds.push_back({place.Get<int>("nodeID"), place.Get<int>("backwardNodeID")});
+      g.isClosed = group.Get<bool>("isClosed", true);
+      park->slotIdDataLists.push_back(std::move(g));
+    }
+    park->basementCarInNodeId = ReadNode(at, "basementCarInNodeId");
+    park->basementCarOutNodeId = ReadNode(at, "basementCarOutNodeId");
+    park->goAwayNodeId = ReadNode(at, "goAwayNodeId");
+  }
+  {
+    const JsonReader at = root.Child("ticketEntrance");
+    auto* entrance = CreateObject("TicketEntrance")->AddComponent<TicketEntrance>();
+    for (const JsonReader& line : at.Array("slotIdDataLists")) entrance->slotIdDataLists.push_back(ReadSlots(line));
+    entrance->_preNodeOfTicketEntrance = ReadNode(at, "_preNodeOfTicketEntrance");
+    entrance->nextNodeToMove = NodeIdData{at.Get<int>("nextNodeToMove", 0)};
+  }
+  {
+    const JsonReader at = root.Child("guestManager");
+    auto* flow = CreateObject("GuestManager")->AddComponent<GuestManager>();
+    flow->goAwayNode = ReadNode(at, "goAwayNode");
+    flow->basementGuestInNode = ReadNode(at, "basementGuestInNode");
+    flow->randomMoveNodes = ReadSlots(at.Child("randomMoveNodes"));
+  }
+  {
+    const JsonReader at = root.Child("carSpawner");
+    const std::string pointName = at.Get<std::string>("carPosSpawn");
+    auto* spawner = CreateObject("CarSpawner")->AddComponent<CarSpawner>();
+    if (GameObject* point = World::Current().Find(pointName)) {
+      spawner->carPosSpawn = Ref<Transform>(point->transform());
+    } else {
+      Log::Error("The car spawn point \"{}\" is not in the park layout", pointName);
+    }
+  }
+  {
+    const JsonReader at = root.Child("initGuestAndCar");
+    auto* fill = CreateObject("InitGuestAndCar")->AddComponent<InitGuestAndCar>();
+    fill->_slotIdRandomNode = ReadSlots(at.Child("_slotIdRandomNode"));
+  }
+  BuildSections(root);
+  // The money of the entrance tickets and of the car park.
+  for (ConstructionType type : {ConstructionType::ENTRANCE_TICKETS, ConstructionType::CAR_PARK}) {
+    auto* income = CreateObject("Income" + ToString(type))->AddComponent<ConstructionIncome>();
+    income->constructionType = type;
+  }
+}
+
 // The constructions reach the park's effects and sounds through their hooks.
 void ConnectConstructionHooks() {
   ConstructionHooks::showMoneyEffect = [](const Vec3& p) {
@@ -219,6 +458,9 @@ void RegisterBackupContent() {
   RegisterEffect("TakePic", true);
   RegisterEffect("TakeGuestFx", true);
   RegisterEffect("CollectMoneyFx", false);
+  RegisterGuestTemplate();
+  RegisterCarTemplate();
+  RegisterCoasterCarTemplate();
 
   AudioToolkit& audio = AudioToolkit::Current();
   audio.RegisterClip({AudioManager::kBackgroundMusic, 96.f, AudioManager::kMusicCategory, true, ""});
@@ -239,6 +481,7 @@ void BuildBackupScene() {
   BuildEffects();
   BuildIslandLook();
   BuildIslandBanner();
+  BuildVisitorRoad();
   ConnectConstructionHooks();
 }
 
