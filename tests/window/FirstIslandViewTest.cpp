@@ -140,6 +140,7 @@ TEST_F(FirstIslandViewTest, GroundPathsAndMovingThingsAreWhereTheSceneHasThem) {
   EXPECT_GT(surfaces, 0) << "the island is in view";
 
   // Solids that moved in the last second are drawn at their new place, in their own colour.
+  int movedInView = 0;
   for (const auto& [ref, was] : before) {
     const Shape* shape = ref.Get();
     if (!shape || !Drawn(shape) || Flat(shape->kind) || shape->color.w < 1.f) continue;
@@ -160,7 +161,9 @@ TEST_F(FirstIslandViewTest, GroundPathsAndMovingThingsAreWhereTheSceneHasThem) {
     EXPECT_NEAR(seen.r, c.x * k * 255.f, 3.f) << shape->gameObject()->name();
     EXPECT_NEAR(seen.g, c.y * k * 255.f, 3.f) << shape->gameObject()->name();
     EXPECT_NEAR(seen.b, c.z * k * 255.f, 3.f) << shape->gameObject()->name();
+    ++movedInView;
   }
+  EXPECT_GT(movedInView, 0) << "visitors or cars walk and drive in view after a minute of play";
 }
 
 }  // namespace

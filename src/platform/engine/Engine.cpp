@@ -2,6 +2,7 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/log/Log.h"
+#include "platform/random/Random.h"
 
 namespace cretacea {
 namespace {
@@ -63,6 +64,7 @@ void Engine::Reset() {
     e.reset();
   }
   for (auto& r : Resets()) r();
+  Random::Default().Seed(Random::kDefaultSeed);
   Get();
 }
 

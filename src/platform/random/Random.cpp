@@ -41,10 +41,8 @@ float Random::Value() { return static_cast<float>(Next24() / kMax24); }
 std::uint32_t Random::Next24() { return static_cast<std::uint32_t>(engine_() >> 40); }
 
 Random& Random::Default() {
-  static Random instance{[] {
-    std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
-  }()};
+  // A fixed start, so every run and every test draws the same numbers unless it seeds otherwise.
+  static Random instance{kDefaultSeed};
   return instance;
 }
 

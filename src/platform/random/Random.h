@@ -20,7 +20,8 @@ class Random {
   // Uniform in [0, 1], both ends reachable.
   float Value();
 
-  // The instance game code draws from; seeded from the system at start-up, tests reseed it.
+  // The instance game code draws from; starts from kDefaultSeed and goes back to it with every engine
+  // reset; the game seeds it from its --seed option.
   static Random& Default();
 
   static constexpr std::uint64_t kDefaultSeed = 5489u;
