@@ -1,6 +1,10 @@
 // The first island played from an empty store: cars come, their visitors pay at the entrance, ride the
 // roller coaster and go home, the money grows, nothing is logged as an error and no pooled visitor or
 // car is lost.
+#include "constructions/ConstructionIncome.h"
+#include "core/ConstString.h"
+#include "core/ConstructionType.h"
+#include "core/EconomyManager.h"
 #include "core/GameDataManager.h"
 #include "platform/bus/MessageBus.h"
 #include "platform/engine/Engine.h"
@@ -20,7 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <string>
+#include <tuple>
 
 namespace cretacea::test {
 namespace {
@@ -98,6 +105,111 @@ TEST_F(ParkRunTest, AFreshParkEarnsFromItsVisitorsForMinutesWithoutErrorsOrLostO
   for (const LogLine& l : cap.Lines())
     if (l.level == LogLevel::Error) errors += l.text + "\n";
   EXPECT_EQ(cap.Errors(), 0) << errors;
+}
+
+// The park's books after some minutes, counted where the money is credited: every entrance and ride
+// ticket at its price (three times for a VIP), every other change of the money is one second of the
+// car park's income; every visitor who came either went home or is still in the park; and a store
+// loaded again from what the pause saved holds the same money and periodic values.
+TEST_F(ParkRunTest, AfterMinutesTheBooksBalanceEveryVisitorIsAccountedForAndThePauseSaveReloads) {
+  LogCapture cap;
+  SceneManager::Current().LoadSceneNow(FirstScene());
+  ASSERT_TRUE(host.RunUntil([] { return SceneManager::Current().activeScene() == "Backup"; }, 2.0));
+  host.Step();
+  ASSERT_TRUE(GameDataManager::isTutorialShowed());
+  const double start = GameDataManager::totalMoney();
+
+  MessageBus& bus = MessageBus::Current();
+  double ticketIncome = 0;
+  long tickets = 0;
+  auto vip = [](const Message& m) {
+    auto t = m.Get<std::tuple<bool>>();
+    return t && std::get<0>(*t);
+  };
+  bus.AddListener(ConstString::BuyTicket + ToString(ConstructionType::ENTRANCE_TICKETS),
+                  [&](const Message& m) {
+                    const double price = EconomyManager::CalculatorIncomeEntranceTicket();
+                    ticketIncome += vip(m) ? price * ConstructionIncome::kVipFactor : price;
+                    ++tickets;
+                  });
+  bus.AddListener(ConstString::BuyTicket + ToString(ConstructionType::ROLLER_COASTER), [&](const Message& m) {
+    const GameInParkData* data = GameDataManager::GetGameInParkDataFromConstructionType(ConstructionType::ROLLER_COASTER);
+    ASSERT_NE(data, nullptr);
+    const double price = EconomyManager::CalculatorIncomeGameInPark(*data);
+    ticketIncome += vip(m) ? price * ConstructionIncome::kVipFactor : price;
+    ++tickets;
+  });
+  long moneyChanges = 0;
+  double last = start;
+  double smallestChange = 1e300;
+  bus.AddListener(ConstString::EventTotalMoneyChange, [&](const Message&) {
+    ++moneyChanges;
+    smallestChange = std::min(smallestChange, GameDataManager::totalMoney() - last);
+    last = GameDataManager::totalMoney();
+  });
+
+  // Watched every frame: a visitor leaves when its pooled object goes back to the pool.
+  ObjectPool* pool = ObjectPool::Current();
+  ASSERT_NE(pool, nullptr);
+  std::map<const GameObject*, bool> out;
+  long left = 0;
+  auto watch = [&] {
+    for (Guest* g : World::Current().FindObjectsOfType<Guest>(true)) {
+      const bool spawned = pool->IsSpawned(g->gameObject());
+      bool& was = out[g->gameObject()];
+      if (was && !spawned) ++left;
+      was = spawned;
+    }
+  };
+  watch();
+  const long arrivedBefore = Visits<Guest>();
+  const long inParkBefore = pool->SpawnedCount("Guest");
+  const long leftBefore = arrivedBefore - inParkBefore;  // nobody went home in the first frames but counted
+
+  constexpr double kGameSeconds = 300.0;
+  const long frames = std::lround(kGameSeconds * 60.0);
+  for (long i = 0; i < frames; ++i) {
+    host.Step();
+    watch();
+  }
+
+  const long arrived = Visits<Guest>();
+  const long inPark = pool->SpawnedCount("Guest");
+  EXPECT_GT(left, 10) << "visitors went home";
+  EXPECT_EQ(arrived, leftBefore + left + inPark) << "every visitor who came went home or is in the park";
+  ExpectNoneLost<Guest>("Guest");
+  ExpectNoneLost<CarSeatingController>("Car");
+
+  EXPECT_GT(tickets, 10);
+  EXPECT_GT(smallestChange, 0.0) << "an unattended park only earns";
+  const long carParkSeconds = moneyChanges - tickets;
+  EXPECT_GE(carParkSeconds, static_cast<long>(kGameSeconds) - 1);
+  EXPECT_LE(carParkSeconds, static_cast<long>(kGameSeconds) + 1);
+  const double expected = start + ticketIncome + double(carParkSeconds) * EconomyManager::CalculatorIncomeCarParking();
+  const double money = GameDataManager::totalMoney();
+  EXPECT_NEAR(money, expected, 1e-9 * std::abs(expected)) << "money = start + every credited income";
+
+  // The pause saves; a fresh data store on the same store reads the same values back.
+  host.Pause(true);
+  const int parkSpacing = GameDataManager::currentLevelParkSpacing();
+  const int parkSpacingQuest = GameDataManager::currentLevelQuestParkSpacing();
+  const int playInDay = GameDataManager::timeUserPlayInDay();
+  std::string errors;
+  for (const LogLine& l : cap.Lines())
+    if (l.level == LogLevel::Error) errors += l.text + "\n";
+  EXPECT_EQ(cap.Errors(), 0) << errors;
+
+  Engine::Reset();
+  PrefsService::SetCurrent(&prefs);
+  ASSERT_NE(GameDataManager::totalMoney(), money) << "the reset forgot the money kept in memory";
+  World::Current().BeginBuild();
+  auto* store = CreateObject("GameDataManager")->AddComponent<GameDataManager>();
+  store->isDisableTutorial = true;
+  World::Current().EndBuild();
+  EXPECT_DOUBLE_EQ(GameDataManager::totalMoney(), money);
+  EXPECT_EQ(GameDataManager::currentLevelParkSpacing(), parkSpacing);
+  EXPECT_EQ(GameDataManager::currentLevelQuestParkSpacing(), parkSpacingQuest);
+  EXPECT_EQ(GameDataManager::timeUserPlayInDay(), playInDay);
 }
 
 }  // namespace
