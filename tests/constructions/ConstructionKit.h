@@ -3,6 +3,8 @@
 // manager, a visitor flow that records its hand-overs, and visitors that carry the queue flags.
 #pragma once
 
+#include "GraphBuilder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -197,32 +199,15 @@ class ConstructionTest : public ::testing::Test {
 
   // The visitors' graph: spawn (0), ticket node (1), exit (2) and the queue nodes 10, 11, ... in a row.
   Graphway* MakeGraph(int queueNodes) {
-    BuildScope build;
-    GameObject* root = CreateObject("GuestPath");
-    GameObject* nodes = CreateObject("Nodes", root->transform());
-    GameObject* connections = CreateObject("Connections", root->transform());
-    int serial = 0;
-    auto node = [&](int id, Vec3 p) {
-      GameObject* go = CreateObject("Node" + std::to_string(id), nodes->transform());
-      go->transform()->SetPosition(p);
-      go->AddComponent<GraphwayNode>()->SetNodeID(id);
-    };
-    auto connect = [&](int a, int b) {
-      auto* c = CreateObject("Connection" + std::to_string(serial++), connections->transform())
-                    ->AddComponent<GraphwayConnection>();
-      c->SetConnectionData(a, b, GraphwayConnectionTypes::Bidirectional);
-    };
-    node(kSpawnNode, {0, 0, -2});
-    node(kTicketNode, {0, 0, 0});
-    node(kExitNode, {-3, 0, 0});
-    connect(kSpawnNode, kTicketNode);
-    connect(kTicketNode, kExitNode);
+    GraphBuilder b("GuestPath");
+    b.Node(kSpawnNode, {0, 0, -2}).Node(kTicketNode, {0, 0, 0}).Node(kExitNode, {-3, 0, 0});
+    b.Connect(kSpawnNode, kTicketNode).Connect(kTicketNode, kExitNode);
     for (int i = 0; i < queueNodes; ++i) {
-      node(kFirstQueueNode + i, {2.f + i, 0, 0});
-      connect(i == 0 ? kTicketNode : kFirstQueueNode + i - 1, kFirstQueueNode + i);
+      b.Node(kFirstQueueNode + i, {2.f + i, 0, 0});
+      b.Connect(i == 0 ? kTicketNode : kFirstQueueNode + i - 1, kFirstQueueNode + i);
     }
-    root->AddComponent<GuestPath>();
-    auto* g = root->AddComponent<Graphway>();
+    b.root()->AddComponent<GuestPath>();
+    Graphway* g = b.Build();
     graph = Ref<Graphway>(g);
     return g;
   }

@@ -35,6 +35,8 @@
 
 #include <any>
 #include <functional>
+#include "GraphBuilder.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -152,21 +154,9 @@ class RoadTest : public ::testing::Test {
 
   // The footpath graph: origin, the gathering node, an exit and `lines` entrance lines of `places`.
   Graphway* MakeFootpath(int lines, int places) {
-    BuildScope build;
-    GameObject* root = CreateObject("GuestPath");
-    GameObject* nodes = CreateObject("Nodes", root->transform());
-    GameObject* connections = CreateObject("Connections", root->transform());
-    int serial = 0;
-    auto node = [&](int id, Vec3 p) {
-      GameObject* go = CreateObject("Node" + std::to_string(id), nodes->transform());
-      go->transform()->SetPosition(p);
-      go->AddComponent<GraphwayNode>()->SetNodeID(id);
-    };
-    auto connect = [&](int a, int b) {
-      CreateObject("Connection" + std::to_string(serial++), connections->transform())
-          ->AddComponent<GraphwayConnection>()
-          ->SetConnectionData(a, b, GraphwayConnectionTypes::Bidirectional);
-    };
+    GraphBuilder b("GuestPath");
+    auto node = [&](int id, Vec3 p) { b.Node(id, p); };
+    auto connect = [&](int a, int c) { b.Connect(a, c); };
     node(kFootOrigin, {0, 0, -4});
     node(kPreNode, {0, 0, 0});
     node(kFootExit, {-4, 0, 0});
@@ -178,29 +168,17 @@ class RoadTest : public ::testing::Test {
         node(LineNode(l, i), {2.f + float(places - i), 0, 2.f * float(l)});
         connect(i == places - 1 ? kPreNode : LineNode(l, i + 1), LineNode(l, i));
       }
-    root->AddComponent<GuestPath>();
-    footpath = Ref<Graphway>(root->AddComponent<Graphway>());
+    b.root()->AddComponent<GuestPath>();
+    footpath = Ref<Graphway>(b.Build());
     return footpath.Get();
   }
 
   // The car road: spawn, waiting places in a row, ground places each with its backing-out node, the
   // basement's entry and exit and the exit, all joined through a hub at the barrier.
   Graphway* MakeRoad(int waiting, int ground) {
-    BuildScope build;
-    GameObject* root = CreateObject("CarPath");
-    GameObject* nodes = CreateObject("Nodes", root->transform());
-    GameObject* connections = CreateObject("Connections", root->transform());
-    int serial = 0;
-    auto node = [&](int id, Vec3 p) {
-      GameObject* go = CreateObject("Node" + std::to_string(id), nodes->transform());
-      go->transform()->SetPosition(p);
-      go->AddComponent<GraphwayNode>()->SetNodeID(id);
-    };
-    auto connect = [&](int a, int b) {
-      CreateObject("Connection" + std::to_string(serial++), connections->transform())
-          ->AddComponent<GraphwayConnection>()
-          ->SetConnectionData(a, b, GraphwayConnectionTypes::Bidirectional);
-    };
+    GraphBuilder b("CarPath");
+    auto node = [&](int id, Vec3 p) { b.Node(id, p); };
+    auto connect = [&](int a, int c) { b.Connect(a, c); };
     constexpr int kHub = 99;
     node(kCarSpawn, {-10, 0, 0});
     node(kHub, {0, 0, 0});
@@ -221,8 +199,8 @@ class RoadTest : public ::testing::Test {
     connect(kHub, kBasementIn);
     connect(kBasementOut, kHub);
     connect(kHub, kCarExit);
-    root->AddComponent<CarPath>();
-    road = Ref<Graphway>(root->AddComponent<Graphway>());
+    b.root()->AddComponent<CarPath>();
+    road = Ref<Graphway>(b.Build());
     return road.Get();
   }
 

@@ -3,6 +3,8 @@
 // flow, and on request the entrance, the car park, attractions and a recorder of the visitors' moods.
 #pragma once
 
+#include "GraphBuilder.h"
+
 #include <gtest/gtest.h>
 
 #include <any>
@@ -236,26 +238,19 @@ class GuestFlowTest : public ::testing::Test {
   // A star of nodes around a hub, each joined to the hub.
   static Graphway* Star(const std::string& name, int hub, const std::map<int, Vec3>& nodes,
                         std::function<void(GameObject*)> marker, const std::map<int, Vec3>& eulers = {}) {
-    BuildScope build;
-    GameObject* root = CreateObject(name);
-    GameObject* n = CreateObject("Nodes", root->transform());
-    GameObject* c = CreateObject("Connections", root->transform());
-    auto node = [&](int id, Vec3 p) {
-      GameObject* go = CreateObject("Node" + std::to_string(id), n->transform());
-      go->transform()->SetPosition(p);
-      if (auto e = eulers.find(id); e != eulers.end()) go->transform()->SetEulerAngles(e->second);
-      go->AddComponent<GraphwayNode>()->SetNodeID(id);
+    GraphBuilder b(name);
+    auto node = [&](int id) {
+      auto e = eulers.find(id);
+      b.Node(id, nodes.at(id), e != eulers.end() ? Math::Euler(e->second) : Math::Identity());
     };
-    node(hub, nodes.at(hub));
-    int serial = 0;
+    node(hub);
     for (const auto& [id, p] : nodes) {
       if (id == hub) continue;
-      node(id, p);
-      auto* con = CreateObject("C" + std::to_string(serial++), c->transform())->AddComponent<GraphwayConnection>();
-      con->SetConnectionData(hub, id, GraphwayConnectionTypes::Bidirectional);
+      node(id);
+      b.Connect(hub, id);
     }
-    marker(root);
-    return root->AddComponent<Graphway>();
+    marker(b.root());
+    return b.Build();
   }
 
   void MakeGraphs(int attractions = 0) {
