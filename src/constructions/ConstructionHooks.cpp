@@ -1,7 +1,12 @@
-// Calls through the connected hooks; an unconnected hook does nothing.
+// The constructions' calls to the park's managers, and the hooks still connected by their owners.
 #include "constructions/ConstructionHooks.h"
 
+#include "core/AudioManager.h"
+#include "core/EffectManager.h"
+#include "core/LevelUpFx.h"
+#include "core/ScaleEffectGroup.h"
 #include "platform/engine/Engine.h"
+#include "platform/object/GameObject.h"
 
 namespace cretacea {
 namespace {
@@ -13,37 +18,31 @@ const bool kResetRegistered = [] {
 
 }  // namespace
 
-std::function<void(const Vec3&)> ConstructionHooks::showMoneyEffect;
-std::function<void(const Vec3&)> ConstructionHooks::showTakeGuestFx;
-std::function<GameObject*(const Vec3&)> ConstructionHooks::showCollectMoneyFx;
-std::function<void(const Vec3&)> ConstructionHooks::playBuyTicketSound;
-std::function<void(const std::string&)> ConstructionHooks::playAudioSound;
-std::function<void()> ConstructionHooks::enableFireWork;
-std::function<void(GameObject*)> ConstructionHooks::scaleDownAllObject;
 std::function<void(AbstractMovingObject*)> ConstructionHooks::showBubbleHappyAfterPlay;
 std::function<void(Transform*)> ConstructionHooks::activeDinoBubble;
 std::function<void(GameObject*, double)> ConstructionHooks::startMoneyEffect;
 
 void ConstructionHooks::ShowMoneyEffect(const Vec3& position) {
-  if (showMoneyEffect) showMoneyEffect(position);
+  if (EffectManager::Instance) EffectManager::Instance->ShowMoneyEffect(position);
 }
 void ConstructionHooks::ShowTakeGuestFx(const Vec3& position) {
-  if (showTakeGuestFx) showTakeGuestFx(position);
+  if (EffectManager::Instance) EffectManager::Instance->ShowTakeGuestFx(position);
 }
 GameObject* ConstructionHooks::ShowCollectMoneyFx(const Vec3& position) {
-  return showCollectMoneyFx ? showCollectMoneyFx(position) : nullptr;
+  return EffectManager::Instance ? EffectManager::Instance->ShowCollectMoneyFx(position) : nullptr;
 }
 void ConstructionHooks::PlayBuyTicketSound(const Vec3& position) {
-  if (playBuyTicketSound) playBuyTicketSound(position);
+  if (AudioManager::Instance) AudioManager::Instance->PlayBuyTicketSound(position);
 }
 void ConstructionHooks::PlayAudioSound(const std::string& audioId) {
-  if (playAudioSound) playAudioSound(audioId);
+  if (AudioManager::Instance) AudioManager::Instance->PlayAudioSound(audioId);
 }
 void ConstructionHooks::EnableFireWork() {
-  if (enableFireWork) enableFireWork();
+  if (LevelUpFx::_instance) LevelUpFx::_instance->EnableFireWork();
 }
 void ConstructionHooks::ScaleDownAllObject(GameObject* model) {
-  if (scaleDownAllObject && model) scaleDownAllObject(model);
+  if (ScaleEffectGroup* group = model ? model->GetComponentInChildren<ScaleEffectGroup>(true) : nullptr)
+    group->ScaleDownAllObject();
 }
 void ConstructionHooks::ShowBubbleHappyAfterPlay(AbstractMovingObject* guest) {
   if (showBubbleHappyAfterPlay && guest) showBubbleHappyAfterPlay(guest);
@@ -56,13 +55,6 @@ void ConstructionHooks::StartMoneyEffect(GameObject* text, double value) {
 }
 
 void ConstructionHooks::ResetProcessState() {
-  showMoneyEffect = nullptr;
-  showTakeGuestFx = nullptr;
-  showCollectMoneyFx = nullptr;
-  playBuyTicketSound = nullptr;
-  playAudioSound = nullptr;
-  enableFireWork = nullptr;
-  scaleDownAllObject = nullptr;
   showBubbleHappyAfterPlay = nullptr;
   activeDinoBubble = nullptr;
   startMoneyEffect = nullptr;

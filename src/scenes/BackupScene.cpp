@@ -424,31 +424,6 @@ void BuildVisitorRoad() {
   }
 }
 
-// The constructions reach the park's effects and sounds through their hooks.
-void ConnectConstructionHooks() {
-  ConstructionHooks::showMoneyEffect = [](const Vec3& p) {
-    if (EffectManager::Instance) EffectManager::Instance->ShowMoneyEffect(p);
-  };
-  ConstructionHooks::showTakeGuestFx = [](const Vec3& p) {
-    if (EffectManager::Instance) EffectManager::Instance->ShowTakeGuestFx(p);
-  };
-  ConstructionHooks::showCollectMoneyFx = [](const Vec3& p) -> GameObject* {
-    return EffectManager::Instance ? EffectManager::Instance->ShowCollectMoneyFx(p) : nullptr;
-  };
-  ConstructionHooks::playBuyTicketSound = [](const Vec3& p) {
-    if (AudioManager::Instance) AudioManager::Instance->PlayBuyTicketSound(p);
-  };
-  ConstructionHooks::playAudioSound = [](const std::string& id) {
-    if (AudioManager::Instance) AudioManager::Instance->PlayAudioSound(id);
-  };
-  ConstructionHooks::enableFireWork = [] {
-    if (LevelUpFx::_instance) LevelUpFx::_instance->EnableFireWork();
-  };
-  ConstructionHooks::scaleDownAllObject = [](GameObject* model) {
-    if (ScaleEffectGroup* group = model ? model->GetComponentInChildren<ScaleEffectGroup>(true) : nullptr)
-      group->ScaleDownAllObject();
-  };
-}
 
 }  // namespace
 
@@ -482,7 +457,6 @@ void BuildBackupScene() {
   BuildIslandLook();
   BuildIslandBanner();
   BuildVisitorRoad();
-  ConnectConstructionHooks();
 }
 
 }  // namespace cretacea

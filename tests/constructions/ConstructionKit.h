@@ -132,33 +132,9 @@ class ConstructionTest : public ::testing::Test {
     prefs.DeleteAll();
     prefs.SetInt("IsTutoriaShowed", 1);
     Random::Default().Seed(4242);
-    ConnectHooks();
   }
 
-  // The park's effects and sounds behind the constructions' hooks, as the park scene connects them.
-  static void ConnectHooks() {
-    ConstructionHooks::showMoneyEffect = [](const Vec3& p) {
-      if (EffectManager::Instance) EffectManager::Instance->ShowMoneyEffect(p);
-    };
-    ConstructionHooks::showTakeGuestFx = [](const Vec3& p) {
-      if (EffectManager::Instance) EffectManager::Instance->ShowTakeGuestFx(p);
-    };
-    ConstructionHooks::showCollectMoneyFx = [](const Vec3& p) -> GameObject* {
-      return EffectManager::Instance ? EffectManager::Instance->ShowCollectMoneyFx(p) : nullptr;
-    };
-    ConstructionHooks::playBuyTicketSound = [](const Vec3& p) {
-      if (AudioManager::Instance) AudioManager::Instance->PlayBuyTicketSound(p);
-    };
-    ConstructionHooks::playAudioSound = [](const std::string& id) {
-      if (AudioManager::Instance) AudioManager::Instance->PlayAudioSound(id);
-    };
-    ConstructionHooks::enableFireWork = [] {
-      if (LevelUpFx::_instance) LevelUpFx::_instance->EnableFireWork();
-    };
-    ConstructionHooks::scaleDownAllObject = [](GameObject* model) {
-      if (auto* group = model->GetComponentInChildren<ScaleEffectGroup>(true)) group->ScaleDownAllObject();
-    };
-  }
+
   void TearDown() override {
     Engine::Reset();
     PrefsService::SetCurrent(nullptr);
