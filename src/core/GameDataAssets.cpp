@@ -24,11 +24,19 @@ GameDataAssets GameDataAssets::Load(const std::filesystem::path& dataDir) {
   a.lstMarketingCampaignData = Read<ListMarketingCampaignData>(dataDir, "ListMarketingCampaignData");
   a.restroomData = Read<RestroomData>(dataDir, "RestroomData");
   a.adsBoosterData = Read<AdsBoosterData>(dataDir, "AdsBoosterData");
+  a.listDialogData = Read<ListDialogData>(dataDir, "ListDialogData");
+  a.tutorialStepData = Read<TutorialStepData>(dataDir, "TutorialStepData");
   a.epicUpgradeData = Read<EpicUpgradeData>(dataDir, "EpicUpgradeData");
+  a.epicMachineData = Read<EpicMachineData>(dataDir, "EpicMachineData");
   // Islands name their attractions by kind, so they are read against the attraction list.
   std::filesystem::path islands = dataDir / "IslandData.json";
-  nlohmann::json doc = LoadJsonFile(islands);
-  a.islandData = IslandData::FromJson(JsonReader(doc, islands.string()), a.lstGameInParkData);
+  nlohmann::json islandDoc = LoadJsonFile(islands);
+  a.islandData = IslandData::FromJson(JsonReader(islandDoc, islands.string()), a.lstGameInParkData);
+  // Quests measure the attractions, booths and car park, and must fit what those can reach.
+  std::filesystem::path quests = dataDir / "QuestData.json";
+  nlohmann::json questDoc = LoadJsonFile(quests);
+  a.questData = QuestData::FromJson(JsonReader(questDoc, quests.string()), a.lstGameInParkData, a.ticketBuildingData,
+                                    a.carParkContent);
   return a;
 }
 

@@ -7,7 +7,11 @@
 #include "constructions/IslandData.h"
 #include "constructions/ListTicketBuildingData.h"
 #include "constructions/RestroomData.h"
+#include "progression/EpicMachineData.h"
 #include "progression/EpicUpgradeData.h"
+#include "progression/QuestData.h"
+#include "progression/TutorialStepData.h"
+#include "ui/ListDialogData.h"
 #include "ui/ListMarketingCampaignData.h"
 
 #include <filesystem>
@@ -22,8 +26,12 @@ struct GameDataAssets {
   ListMarketingCampaignData lstMarketingCampaignData;
   RestroomData restroomData;
   AdsBoosterData adsBoosterData;
+  ListDialogData listDialogData;
   IslandData islandData;
+  TutorialStepData tutorialStepData;
   EpicUpgradeData epicUpgradeData;
+  EpicMachineData epicMachineData;
+  QuestData questData;
 
   // Reads every asset from `dataDir`; a missing or bad file raises a DataError naming file and field.
   static GameDataAssets Load(const std::filesystem::path& dataDir);

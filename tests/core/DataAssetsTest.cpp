@@ -1,17 +1,29 @@
 // The park's data assets: read from JSON files, and bad data named by file and field.
 #include "core/GameDataAssets.h"
+#include "platform/TestTempDir.h"
 #include "platform/data/DataError.h"
 #include "platform/data/JsonFile.h"
 #include "platform/data/JsonReader.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <string>
 
 namespace cretacea {
 namespace {
 
 const std::filesystem::path kPark = std::filesystem::path(CRETACEA_TEST_FIXTURES) / "core" / "park";
+const std::filesystem::path kParkData = std::filesystem::path(CRETACEA_SOURCE_DIR) / "assets" / "data";
+
+// A copy of the fixture park, to take files away from.
+class FixturePark {
+ public:
+  FixturePark() { std::filesystem::copy(kPark, dir_.Path()); }
+  const std::filesystem::path& Path() const { return dir_.Path(); }
+
+ private:
+  test::TempDir dir_;
+};
 
 TEST(DataAssetsTest, ReadsEveryAssetOfThePark) {
   GameDataAssets a = GameDataAssets::Load(kPark);
@@ -40,6 +52,70 @@ TEST(DataAssetsTest, ReadsEveryAssetOfThePark) {
   EXPECT_EQ(second.lstGameInParkAvailable[0].constructionType, ConstructionType::UpDownGame);
   EXPECT_EQ(second.lstGameInParkAvailable[1].priceBuilding, "0");
   EXPECT_EQ(second.price, 1e6);
+  // Dialog texts: an offer takes the first record of its kind.
+  ASSERT_NE(a.listDialogData.Find(DialogType::CALL_SHIP), nullptr);
+  EXPECT_EQ(a.listDialogData.Find(DialogType::CALL_SHIP)->content, "call_ship");
+  ASSERT_EQ(a.tutorialStepData.lstStepData.size(), 16u);
+  EXPECT_EQ(a.tutorialStepData.lstStepData[0].lstDialog, (std::vector<std::string>{"hello_1", "hello_2"}));
+  EXPECT_EQ(a.tutorialStepData.lstStepData[0].content, "note");
+  ASSERT_EQ(a.epicMachineData.lstMachineData.size(), 2u);
+  const MachineData& special = a.epicMachineData.lstMachineData[0];
+  EXPECT_EQ(special.epicMachineType, EpicMachineType::SPECIAL_MACHINE);
+  EXPECT_EQ(special.price, 25);
+  EXPECT_EQ(special.NormalEpic, 4);
+  EXPECT_EQ(special.SpecialEpic, 3);
+  EXPECT_EQ(special.CollectorEpic, 2);
+  EXPECT_EQ(a.epicMachineData.epicCollectorSpr, "collector");
+  ASSERT_EQ(a.questData.lstQuest.size(), 2u);
+  const QuestItemData& quest = a.questData.lstQuest[0];
+  EXPECT_EQ(quest.constructionType, ConstructionType::ROLLER_COASTER);
+  EXPECT_EQ(quest.questType, QuestType::LEVEL);
+  EXPECT_EQ(quest.title, "roller_coaster");
+  EXPECT_EQ(quest.description, "level");
+  // The texts stay as authored; the quest list parses them.
+  EXPECT_EQ(quest.target, "2 5 10");
+  EXPECT_EQ(quest.rewardType, "1 1 0");
+  EXPECT_EQ(quest.reward, "50 120 5");
+  EXPECT_EQ(a.questData.lstQuest[1].questType, QuestType::LEVEL_CAR_PARK);
+}
+
+TEST(DataAssetsTest, AMissingProgressionAssetIsNamed) {
+  for (const char* name : {"ListDialogData.json", "TutorialStepData.json", "EpicMachineData.json", "QuestData.json"}) {
+    FixturePark park;
+    std::filesystem::remove(park.Path() / name);
+    try {
+      GameDataAssets::Load(park.Path());
+      ADD_FAILURE() << name << ": no error";
+    } catch (const DataError& e) {
+      EXPECT_NE(e.file.find(name), std::string::npos) << e.file;
+    }
+  }
+}
+
+// The park's own assets give a new game its dialogs, every tutorial step, both machines and a first choice
+// of quests.
+TEST(DataAssetsTest, TheAuthoredProgressionAssetsServeANewGame) {
+  GameDataAssets a = GameDataAssets::Load(kParkData);
+  for (int k = 0; k <= static_cast<int>(DialogType::INCREASE_REWARD_OFFLINE); ++k)
+    EXPECT_NE(a.listDialogData.Find(static_cast<DialogType>(k)), nullptr) << k;
+  EXPECT_EQ(a.tutorialStepData.lstStepData.size(), 16u);
+  int normal = 0, special = 0;
+  for (const MachineData& m : a.epicMachineData.lstMachineData)
+    (m.epicMachineType == EpicMachineType::NORMAL_MACHINE ? normal : special) = m.price;
+  EXPECT_LT(normal, special);
+  // At the first start only the roller coaster is built: the popup still fills its three rows.
+  int listedAtStart = 0;
+  for (const QuestItemData& q : a.questData.lstQuest)
+    if (q.constructionType == ConstructionType::CAR_PARK || q.constructionType == ConstructionType::ENTRANCE_TICKETS ||
+        q.constructionType == ConstructionType::ROLLER_COASTER)
+      ++listedAtStart;
+  EXPECT_GE(listedAtStart, 3);
+  // Every attraction of the first island brings its own quests.
+  for (const GameInParkData& g : a.islandData.lstIslandData[0].lstGameInParkAvailable) {
+    bool has = false;
+    for (const QuestItemData& q : a.questData.lstQuest) has = has || q.constructionType == g.constructionType;
+    EXPECT_TRUE(has) << ToString(g.constructionType);
+  }
 }
 
 TEST(DataAssetsTest, AMissingFileIsNamed) {

@@ -1,11 +1,13 @@
-// Data the park's rules cannot use is refused at load, naming the field: cars, queue slots, milestones, indexes.
+// Data the park's rules cannot use is refused at load, naming the field: cars, queue slots, milestones, indexes,
+// dialogs, tutorial steps, egg machines and quests.
 #include "core/GameDataAssets.h"
 #include "platform/data/DataError.h"
 #include "platform/data/JsonFile.h"
 #include "platform/data/JsonReader.h"
 
-#include <functional>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -208,6 +210,129 @@ TEST(DataConsistencyTest, IslandsStartWithTheFirstAndNeverTakeIncomeAway) {
       {R"({"lstIslandData": []})", "lstIslandData"},
       {R"({"lstIslandData": [{"multiplier": -10, "price": 0, "lstGameInParkAvailable": []}]})",
        "lstIslandData[0].multiplier"},
+  };
+  ExpectFields(read, cases);
+}
+
+TEST(DataConsistencyTest, DialogsStepsAndMachinesHoldWhatTheirUsersLookUp) {
+  const std::string dialogs =
+      R"({"lstDialogData": [{"dialogType": 0, "content": "a"}, {"dialogType": 1, "content": "b"},
+    {"dialogType": 2, "content": "c"}, {"dialogType": 3, "content": "d"}, {"dialogType": 4, "content": "e"},
+    {"dialogType": 5, "content": "f"}, {"dialogType": 6, "content": "g"}]})";
+  const std::vector<Case> dialogCases = {
+      {dialogs, ""},
+      // The first record of a kind is used; a second one is allowed.
+      {Edit(dialogs, R"({"dialogType": 6, "content": "g"})",
+            R"({"dialogType": 6, "content": "g"}, {"dialogType": 0, "content": "h"})"),
+       ""},
+      // Every kind is some offer's dialog.
+      {Edit(dialogs, R"(, {"dialogType": 3, "content": "d"})", ""), "lstDialogData"},
+      {Edit(dialogs, R"("dialogType": 0)", R"("dialogType": 7)"), "lstDialogData[0].dialogType"},
+      {Edit(dialogs, R"(, "content": "b")", ""), "lstDialogData[1].content"},
+  };
+  ExpectFields(As<ListDialogData>(), dialogCases);
+
+  std::string steps = R"({"lstStepData": [)";
+  for (int i = 0; i < 16; ++i) steps += fmt::format(R"({}{{"lstDialog": ["step_{}"]}})", i ? ", " : "", i);
+  steps += "]}";
+  const std::vector<Case> stepCases = {
+      {steps, ""},
+      {Edit(steps, R"({"lstDialog": ["step_15"]})", R"({"lstDialog": ["step_15", "step_15b"], "content": "note"})"),
+       ""},
+      // Steps 0 to 15 are all read.
+      {Edit(steps, R"(, {"lstDialog": ["step_15"]})", ""), "lstStepData"},
+      // A step opens on its first line.
+      {Edit(steps, R"(["step_3"])", "[]"), "lstStepData[3].lstDialog"},
+      {Edit(steps, R"(["step_0"])", R"(["step_0", ""])"), "lstStepData[0].lstDialog[1]"},
+  };
+  ExpectFields(As<TutorialStepData>(), stepCases);
+
+  const std::string machines = R"({"lstMachineData": [
+    {"price": 30, "EpicMachineType": 0, "NormalEpic": 10, "SpecialEpic": 2, "CollectorEpic": 0},
+    {"price": 90, "EpicMachineType": 1, "NormalEpic": 15, "SpecialEpic": 10, "CollectorEpic": 5}]})";
+  const std::vector<Case> machineCases = {
+      {machines, ""},
+      // The shop keeps the later row of a type.
+      {Edit(machines, "]}",
+            R"(, {"price": 40, "EpicMachineType": 0, "NormalEpic": 1, "SpecialEpic": 0, "CollectorEpic": 0}]})"),
+       ""},
+      // Without a row the machine would be sold for nothing and deal nothing.
+      {Edit(machines, R"("EpicMachineType": 1)", R"("EpicMachineType": 0)"), "lstMachineData"},
+      {Edit(machines, R"("EpicMachineType": 1)", R"("EpicMachineType": 2)"), "lstMachineData[1].EpicMachineType"},
+      {Edit(machines, R"("price": 30)", R"("price": 0)"), "lstMachineData[0].price"},
+      {Edit(machines, R"("SpecialEpic": 2)", R"("SpecialEpic": -2)"), "lstMachineData[0].SpecialEpic"},
+      {Edit(machines, R"("NormalEpic": 10, "SpecialEpic": 2)", R"("NormalEpic": 0, "SpecialEpic": 0)"),
+       "lstMachineData[0]"},
+  };
+  ExpectFields(As<EpicMachineData>(), machineCases);
+}
+
+// One quest in the asset's form.
+std::string Quest(int construction, int quest, const std::string& target, const std::string& types,
+                  const std::string& rewards) {
+  return fmt::format(R"({{"constructionType": {}, "questType": {}, "title": "t", "description": "d", "target": "{}",
+    "rewardType": "{}", "reward": "{}"}})",
+                     construction, quest, target, types, rewards);
+}
+
+TEST(DataConsistencyTest, QuestsMustBeMeasuredReachableAndDistinct) {
+  // The roller coaster of kTrain: top level 10, one seat upgrade (seat levels to 2), queue 6 plus one slot.
+  nlohmann::json gamesDoc = ParseJson("{\"lstGameInParkContentData\": [" + kTrain + "]}", "Games.json");
+  const ListGameInParkData games = JsonReader(gamesDoc, "Games.json").As<ListGameInParkData>();
+  ListTicketBuildingData booths;
+  booths.maxLineTicketEntrance = 2;
+  booths.lstTicketBuilding.resize(3);
+  booths.lstTicketBuilding[0].MaxLevel = 20;
+  booths.lstTicketBuilding[1].MaxLevel = 15;
+  booths.lstTicketBuilding[2].MaxLevel = 30;  // a booth that can never be built
+  CarParkContent carPark;
+  carPark.lstCarEntranceDataUpgrade = {4, 6, 8};
+  ReadAsset read = [&](const JsonReader& at) { QuestData::FromJson(at, games, booths, carPark); };
+  auto asset = [](const std::string& a, const std::string& b = "") {
+    return "{\"lstQuest\": [" + a + (b.empty() ? "" : ", " + b) + "]}";
+  };
+  const std::string level = Quest(4, 0, "2 5 10", "1 1 0", "50 100 5");
+  const std::vector<Case> cases = {
+      {asset(level), ""},
+      // Each kind of progress ends where its upgrades end; visitor counts have no end.
+      {asset(Quest(4, 0, "2 5 11", "1 1 0", "50 100 5")), "lstQuest[0].target"},
+      {asset(Quest(4, 1, "2", "1", "50")), ""},
+      {asset(Quest(4, 1, "3", "1", "50")), "lstQuest[0].target"},
+      {asset(Quest(4, 2, "7", "1", "50")), ""},
+      {asset(Quest(4, 2, "8", "1", "50")), "lstQuest[0].target"},
+      {asset(Quest(4, 3, "100000", "1", "50")), ""},
+      {asset(Quest(4, 4, "0", "0", "5")), ""},
+      {asset(Quest(4, 4, "1", "0", "5")), "lstQuest[0].target"},
+      {asset(Quest(1, 5, "2", "1", "50")), ""},
+      {asset(Quest(1, 5, "3", "1", "50")), "lstQuest[0].target"},
+      {asset(Quest(1, 6, "20", "1", "50")), ""},
+      {asset(Quest(1, 6, "21", "1", "50")), "lstQuest[0].target"},
+      {asset(Quest(0, 7, "3", "1", "50")), ""},
+      {asset(Quest(0, 7, "4", "1", "50")), "lstQuest[0].target"},
+      {asset(Quest(0, 3, "20 100", "1 2", "50 5")), ""},
+      // Only the park's constructions, with what the quest list measures for them.
+      {asset(Quest(5, 0, "2", "1", "50")), "lstQuest[0].constructionType"},
+      {asset(Quest(6, 0, "2", "1", "50")), "lstQuest[0].constructionType"},
+      {asset(Quest(1, 0, "2", "1", "50")), "lstQuest[0].questType"},
+      {asset(Quest(0, 1, "2", "1", "50")), "lstQuest[0].questType"},
+      {asset(Quest(4, 7, "2", "1", "50")), "lstQuest[0].questType"},
+      {asset(Quest(4, 8, "2", "1", "50")), "lstQuest[0].questType"},
+      // One quest per pair: the pair keys the stored level and the shown list.
+      {asset(level, Quest(4, 1, "2", "1", "50")), ""},
+      {asset(level, Quest(4, 0, "3", "1", "50")), "lstQuest[1].questType"},
+      // One whole number per level in each text, separated by single spaces.
+      {asset(Quest(4, 0, "2  5", "1 1", "50 100")), "lstQuest[0].target"},
+      {asset(Quest(4, 0, "2 5 ", "1 1", "50 100")), "lstQuest[0].target"},
+      {asset(Quest(4, 0, "2 x", "1 1", "50 100")), "lstQuest[0].target"},
+      {asset(Quest(4, 0, "", "", "")), "lstQuest[0].target"},
+      {asset(Quest(4, 0, "2 5", "1", "50 100")), "lstQuest[0].rewardType"},
+      {asset(Quest(4, 0, "2 5", "1 1", "50")), "lstQuest[0].reward"},
+      {asset(Quest(4, 0, "2 5", "1 1", "50 3000000000")), "lstQuest[0].reward"},
+      // Targets never fall, and every level pays something.
+      {asset(Quest(4, 0, "5 2", "1 1", "50 100")), "lstQuest[0].target"},
+      {asset(Quest(4, 0, "5 5", "1 1", "50 100")), ""},
+      {asset(Quest(4, 0, "2 5", "1 1", "50 0")), "lstQuest[0].reward"},
+      {Edit(asset(level), R"("title": "t")", R"("title": "")"), "lstQuest[0].title"},
   };
   ExpectFields(read, cases);
 }
