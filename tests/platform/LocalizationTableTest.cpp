@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <string_view>
 
 namespace cretacea {
 namespace {
@@ -91,6 +93,15 @@ TEST(LocalizationTableTest, ASpreadsheetExportWithByteOrderMarkAndWindowsLineEnd
   EXPECT_EQ(table.Languages(), (std::vector<std::string>{"English", "Chinese"}));
   EXPECT_EQ(table.Get("Hi"), "Hello");
   EXPECT_EQ(table.Get("Bye"), "Goodbye");
+}
+
+TEST(LocalizationTableTest, ATrailingCommaAtTheEndOfTheTextIsAnEmptyLastCell) {
+  // The text is a view into a longer buffer: the reader must not look past the view's end.
+  const std::string buffer = "Key,English,Chinese\nHi,Hello,\"";
+  LocalizationTable table = LocalizationTable::LoadText(std::string_view(buffer).substr(0, buffer.size() - 1));
+  EXPECT_EQ(table.Get("Hi"), "Hello");
+  table.SetLanguage("Chinese");
+  EXPECT_EQ(table.Get("Hi"), "");
 }
 
 TEST(LocalizationTableTest, AuthoringSlipsAreWarnedAndPlayGoesOn) {

@@ -38,7 +38,8 @@ std::vector<CsvRecord> ParseCsv(std::string_view text, const std::string& file) 
     CsvRecord record{line, {}};
     while (true) {
       std::string cell;
-      if (text[i] == '"') {
+      // A record may end in an empty cell right at the end of the text ("a,b," with no line break).
+      if (i < n && text[i] == '"') {
         const int quoteLine = line;
         ++i;
         while (true) {
