@@ -27,6 +27,8 @@
 #include "core/SwitchMaterialRuntime.h"
 #include "core/TargetFps.h"
 #include "core/TextureManager.h"
+#include "scenes/BackupAttractions.h"
+#include "scenes/BackupSideStops.h"
 #include "scenes/ParkSceneComponents.h"
 #include "scenes/SectionTapTarget.h"
 #include "platform/audio/AudioToolkit.h"
@@ -76,9 +78,6 @@ constexpr int kGuestPoolSize = 30;
 constexpr int kGuestPoolGrowth = 10;
 constexpr int kCarPoolSize = 10;
 constexpr int kCarPoolGrowth = 5;
-const std::string kCoasterCarTemplate = "Prefabs/RollerCoasterCar";
-// The roller coaster's loop: its radius and where it stands in its section.
-constexpr float kCoasterRadius = 6.f;
 
 // A pooled effect: a particle burst that plays when shown; most go back to their pool by themselves.
 void RegisterEffect(const std::string& name, bool returnsItself) {
@@ -276,23 +275,6 @@ void RegisterCarTemplate() {
   });
 }
 
-// A roller-coaster car: four seats in a row on a follower of the track.
-void RegisterCoasterCarTemplate() {
-  Resources::Register(kCoasterCarTemplate, [](Transform* parent) {
-    GameObject* car = CreateObject("TrainCar", parent);
-    car->AddComponent<SplineFollower>();
-    car->AddComponent<Shape>(ShapeKind::Box, Vec4(0.95f, 0.85f, 0.2f, 1.f), Vec3(1.4f, 0.6f, 2.f));
-    GameObject* seats = CreateObject("Seats", car->transform());
-    for (int i = 0; i < 4; ++i) {
-      GameObject* seat = CreateObject("Seat" + std::to_string(i), seats->transform());
-      seat->transform()->SetLocalPosition(Vec3(0.3f * float(i) - 0.45f, 0.5f, 0.f));
-      seat->AddComponent<Seat>();
-    }
-    car->AddComponent<TrainCar>()->seatMesh = Ref<GameObject>(seats);
-    return car;
-  });
-}
-
 NodeIdData ReadNode(const JsonReader& r, std::string_view field) { return NodeIdData{r.Get<int>(field)}; }
 
 SlotIDDataList ReadSlots(const JsonReader& r) {
@@ -300,33 +282,6 @@ SlotIDDataList ReadSlots(const JsonReader& r) {
   s.slotDataList = r.Get<std::vector<int>>("slotDataList");
   s.isClosed = r.Get<bool>("isClosed", true);
   return s;
-}
-
-// The roller coaster, the attraction every park opens with, in the first section: a closed loop of track
-// beside the section's site with its train; its ticket income is credited by its income component.
-void BuildRollerCoaster(PlayableContructionManager* manager) {
-  GameObject* go = CreateObject("RollerCoaster");
-  if (GameObject* site = World::Current().Find("Section1 Site")) go->transform()->SetPosition(site->transform()->position());
-  GameObject* train = CreateObject("Train", go->transform());
-  train->transform()->SetLocalPosition(Vec3(0.f, 0.5f, 0.f));
-  GameObject* trackGo = CreateObject("Track", train->transform());
-  auto* track = trackGo->AddComponent<Spline>();
-  std::vector<Vec3> points;
-  constexpr int kPoints = 48;
-  for (int i = 0; i < kPoints; ++i) {
-    const float a = 2.f * 3.14159265f * float(i) / float(kPoints);
-    points.push_back(Vec3(kCoasterRadius * std::cos(a), 1.5f + std::sin(3.f * a), kCoasterRadius * std::sin(a)));
-  }
-  track->SetPoints(points);
-  track->SetClosed(true);
-  auto* cars = train->AddComponent<SplineGameShowPeople>();
-  cars->_splineComputer = Ref<Spline>(track);
-  cars->trainCarTemplate = kCoasterCarTemplate;
-  auto* coaster = go->AddComponent<RollerCoaster>();
-  coaster->sectionEnum = SectionEnum::Section1;
-  manager->playableConstructionInfos.push_back({"RollerCoaster", Ref<AbstractPlayableConstruction>(coaster)});
-  auto* income = CreateObject("Income" + ToString(ConstructionType::ROLLER_COASTER))->AddComponent<ConstructionIncome>();
-  income->constructionType = ConstructionType::ROLLER_COASTER;
 }
 
 // The attraction manager with its park sections: each section's ticket, exit and queue nodes, and its
@@ -349,7 +304,7 @@ void BuildSections(const JsonReader& root) {
     }
   }
   auto* manager = go->AddComponent<PlayableContructionManager>();
-  BuildRollerCoaster(manager);
+  BuildAttractions(manager);
 }
 
 // The car spawner, the car park, the entrance and the visitor flow with their node ids from
@@ -417,6 +372,7 @@ void BuildVisitorRoad() {
     fill->_slotIdRandomNode = ReadSlots(at.Child("_slotIdRandomNode"));
   }
   BuildSections(root);
+  BuildBackupSideStops(root);
   // The money of the entrance tickets and of the car park.
   for (ConstructionType type : {ConstructionType::ENTRANCE_TICKETS, ConstructionType::CAR_PARK}) {
     auto* income = CreateObject("Income" + ToString(type))->AddComponent<ConstructionIncome>();
@@ -435,7 +391,8 @@ void RegisterBackupContent() {
   RegisterEffect("CollectMoneyFx", false);
   RegisterGuestTemplate();
   RegisterCarTemplate();
-  RegisterCoasterCarTemplate();
+  RegisterAttractionTemplates();
+  RegisterBackupSideStops();
 
   AudioToolkit& audio = AudioToolkit::Current();
   audio.RegisterClip({AudioManager::kBackgroundMusic, 96.f, AudioManager::kMusicCategory, true, ""});

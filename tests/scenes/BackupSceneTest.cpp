@@ -28,37 +28,20 @@
 #include "platform/ui/Text.h"
 #include "scenes/Scenes.h"
 
+#include "scenes/ParkTestBase.h"
+
 #include <gtest/gtest.h>
 
 namespace cretacea::test {
 namespace {
 
-class BackupSceneTest : public ::testing::Test {
+class BackupSceneTest : public ParkTest {
  protected:
-  void SetUp() override {
-    Log::SetPrinting(false);
-    Engine::Reset();
-    PrefsService::SetCurrent(&prefs);
-    Random::Default().Seed(7);
-    RegisterScenes();
-    Localization::Load();
-  }
-  void TearDown() override {
-    Engine::Reset();
-    PrefsService::SetCurrent(nullptr);
-  }
+  BackupSceneTest() : ParkTest(7) {}
 
-  // Opens the game as the executable does and waits for the park.
-  void OpenGame() {
-    SceneManager::Current().LoadSceneNow(FirstScene());
-    ASSERT_TRUE(host.RunUntil([] { return SceneManager::Current().activeScene() == "Backup"; }, 2.0));
-    host.Step();  // the park's start steps
-  }
 
   static size_t Count(const char* name) { return World::Current().FindAll(name).size(); }
 
-  MemoryPrefs prefs;
-  HeadlessHost host{1.0 / 60.0};
 };
 
 TEST_F(BackupSceneTest, TheLoadingSceneShowsItsTextAndOpensThePark) {

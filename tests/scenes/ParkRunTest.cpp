@@ -22,6 +22,8 @@
 #include "visitors/CarSeatingController.h"
 #include "visitors/Guest.h"
 
+#include "scenes/ParkTestBase.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,20 +34,9 @@
 namespace cretacea::test {
 namespace {
 
-class ParkRunTest : public ::testing::Test {
+class ParkRunTest : public ParkTest {
  protected:
-  void SetUp() override {
-    Log::SetPrinting(false);
-    Engine::Reset();
-    PrefsService::SetCurrent(&prefs);
-    Random::Default().Seed(11);
-    RegisterScenes();
-    Localization::Load();
-  }
-  void TearDown() override {
-    Engine::Reset();
-    PrefsService::SetCurrent(nullptr);
-  }
+  ParkRunTest() : ParkTest(11) {}
 
   // Every object of the pool is either out (active) or back in it (inactive); none is out of both.
   template <class T>
@@ -77,8 +68,6 @@ class ParkRunTest : public ::testing::Test {
     return n;
   }
 
-  MemoryPrefs prefs;
-  HeadlessHost host{1.0 / 60.0};
 };
 
 TEST_F(ParkRunTest, AFreshParkEarnsFromItsVisitorsForMinutesWithoutErrorsOrLostObjects) {

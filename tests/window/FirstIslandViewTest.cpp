@@ -23,6 +23,8 @@
 #include "platform/window/PixelBuffer.h"
 #include "scenes/Scenes.h"
 
+#include "scenes/ParkTestBase.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,20 +45,9 @@ bool Drawn(const Shape* s) {
 // A ball round the solid that holds all of it.
 float Reach(const Shape* s) { return 0.5f * glm::length(s->size * s->transform()->lossyScale()); }
 
-class FirstIslandViewTest : public ::testing::Test {
+class FirstIslandViewTest : public test::ParkTest {
  protected:
-  void SetUp() override {
-    Log::SetPrinting(false);
-    Engine::Reset();
-    PrefsService::SetCurrent(&prefs);
-    Random::Default().Seed(11);
-    Localization::Load();
-    RegisterScenes();
-  }
-  void TearDown() override {
-    Engine::Reset();
-    PrefsService::SetCurrent(nullptr);
-  }
+  FirstIslandViewTest() : ParkTest(11) {}
 
   enum class Sight { Surface, Nothing, Solid, Unclear };
   struct Hit {
@@ -98,8 +89,6 @@ class FirstIslandViewTest : public ::testing::Test {
     return Sight::Surface;
   }
 
-  MemoryPrefs prefs;
-  HeadlessHost host{1.0 / 60.0};
 };
 
 TEST_F(FirstIslandViewTest, GroundPathsAndMovingThingsAreWhereTheSceneHasThem) {

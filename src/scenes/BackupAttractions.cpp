@@ -1,0 +1,432 @@
+// Assembly of the first island's attractions in the "Backup" park scene.
+#include "scenes/BackupAttractions.h"
+
+#include "constructions/Cinema.h"
+#include "constructions/ConstructionIncome.h"
+#include "constructions/ConstructionManager.h"
+#include "constructions/FerrisWheel.h"
+#include "constructions/GameInParkUpgrade.h"
+#include "constructions/GroundFerris.h"
+#include "constructions/HillTrack.h"
+#include "constructions/ModelLevelData.h"
+#include "constructions/PlayableContructionManager.h"
+#include "constructions/RiverGame.h"
+#include "constructions/RollerCoaster.h"
+#include "constructions/SectionObjectManager.h"
+#include "constructions/SplineGameShowPeople.h"
+#include "constructions/SubCinema.h"
+#include "constructions/SubFerrisWheel.h"
+#include "constructions/SubWaterDino.h"
+#include "constructions/TrainCar.h"
+#include "constructions/WaterDino.h"
+#include "constructions/WaterDinoAnimControl.h"
+#include "constructions/WheelCar.h"
+#include "core/GameDataManager.h"
+#include "platform/animator/Animator.h"
+#include "platform/log/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/Shape.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/World.h"
+#include "platform/spline/Spline.h"
+#include "platform/spline/SplineFollower.h"
+#include "visitors/Seat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace cretacea {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+const std::string kCoasterCarTemplate = "Prefabs/RollerCoasterCar";
+const std::string kRiverBoatTemplate = "Prefabs/RiverBoat";
+const std::string kHillCarTemplate = "Prefabs/HillTrackCar";
+const std::string kWaterDinoCarTemplate = "Prefabs/WaterDinoBoat";
+const std::string kFerrisWheelModel = "Prefabs/Attractions/FerrisWheel";
+const std::string kCinemaModel = "Prefabs/Attractions/Cinema";
+const std::string kGroundFerrisModel = "Prefabs/Attractions/GroundFerris";
+const std::string kRiverModel = "Prefabs/Attractions/RiverGame";
+const std::string kHillTrackModel = "Prefabs/Attractions/HillTrack";
+const std::string kWaterDinoModel = "Prefabs/Attractions/WaterDino";
+
+// The roller coaster's loop: its radius and where it stands in its section.
+constexpr float kCoasterRadius = 6.f;
+// The models stand on the site's slab, whose top is this far above the site's centre.
+constexpr float kSiteTop = 0.25f;
+constexpr int kTrackPoints = 48;
+
+Vec4 Rgb(float r, float g, float b) { return Vec4(r, g, b, 1.f); }
+
+// A solid piece of scenery under `parent`, placed and turned in the parent's frame.
+GameObject* Part(Transform* parent, const std::string& name, ShapeKind kind, Vec4 colour, Vec3 at, Vec3 size,
+                 Vec3 euler = Vec3(0.f)) {
+  GameObject* go = CreateObject(name, parent);
+  go->transform()->SetLocalPosition(at);
+  go->transform()->SetLocalEulerAngles(euler);
+  go->AddComponent<Shape>(kind, colour, size);
+  return go;
+}
+
+// The cars a wheel-car ride needs for the most seats its data opens, in cars of `perCar` seats.
+int WheelCarCount(ConstructionType type, int perCar) {
+  const int upgrades = std::max(0, GameDataManager::GetTotalSeatsOfConstruction(type) - 1);
+  const int most =
+      GameDataManager::GetDefaultSeatsConstruction(type) + upgrades * GameDataManager::GetAmountSeatsUpgradeConstruction(type);
+  return std::max(1, (most + perCar - 1) / perCar);
+}
+
+// One wheel car: a body with its seats, closed until the seat level opens it.
+WheelCar* MakeWheelCar(Transform* parent, const std::string& name, Vec3 at, Vec4 colour, Vec3 size,
+                       const std::vector<Vec3>& seats) {
+  GameObject* car = Part(parent, name, ShapeKind::Box, colour, at, size);
+  for (size_t i = 0; i < seats.size(); ++i) {
+    GameObject* seat = CreateObject("Seat" + std::to_string(i), car->transform());
+    seat->transform()->SetLocalPosition(seats[i]);
+    seat->AddComponent<Seat>();
+  }
+  car->SetActive(false);
+  return car->AddComponent<WheelCar>();
+}
+
+// A closed track through `points` (in the train's frame) with its rail drawn piece by piece.
+Spline* MakeTrack(Transform* train, const std::vector<Vec3>& points, Vec4 railColour, float railWidth) {
+  GameObject* go = CreateObject("Track", train);
+  auto* track = go->AddComponent<Spline>();
+  track->SetPoints(points);
+  track->SetClosed(true);
+  GameObject* rails = CreateObject("Rails", go->transform());
+  for (size_t i = 0; i < points.size(); ++i) {
+    const Vec3 a = points[i];
+    const Vec3 b = points[(i + 1) % points.size()];
+    const Vec3 along = b - a;
+    const float length = glm::length(along);
+    if (length <= 0.f) continue;
+    GameObject* piece = CreateObject("Rail" + std::to_string(i), rails->transform());
+    piece->transform()->SetLocalPosition((a + b) * 0.5f - Vec3(0.f, 0.05f, 0.f));
+    piece->transform()->SetLocalRotation(Math::LookRotation(along / length));
+    piece->AddComponent<Shape>(ShapeKind::PathRibbon, railColour, Vec3(railWidth, 0.f, length + 0.1f));
+  }
+  return track;
+}
+
+// An oval track: half-lengths `a` (across the site) and `b` (into it); `height` gives each point's rise.
+std::vector<Vec3> Oval(float a, float b, const std::function<float(float)>& height) {
+  std::vector<Vec3> points;
+  for (int i = 0; i < kTrackPoints; ++i) {
+    const float t = 2.f * kPi * float(i) / float(kTrackPoints);
+    points.push_back(Vec3(a * std::cos(t), height(t), b * std::sin(t)));
+  }
+  return points;
+}
+
+// The train of a track ride under `model`, running on `points`.
+template <class Train>
+Train* MakeTrain(Transform* model, const std::string& carTemplate, const std::vector<Vec3>& points, Vec4 railColour,
+                 float railWidth) {
+  GameObject* go = CreateObject("Train", model);
+  Spline* track = MakeTrack(go->transform(), points, railColour, railWidth);
+  auto* train = go->AddComponent<Train>();
+  train->_splineComputer = Ref<Spline>(track);
+  train->trainCarTemplate = carTemplate;
+  return train;
+}
+
+// A car of a track ride: a body on a follower of the track, with four seats in a row that show when the
+// seat level opens the car.
+void RegisterTrainCarTemplate(const std::string& path, Vec4 colour, Vec3 size, float seatHeight) {
+  Resources::Register(path, [colour, size, seatHeight](Transform* parent) {
+    GameObject* car = CreateObject("TrainCar", parent);
+    car->AddComponent<SplineFollower>();
+    car->AddComponent<Shape>(ShapeKind::Box, colour, size);
+    GameObject* seats = CreateObject("Seats", car->transform());
+    for (int i = 0; i < 4; ++i) {
+      GameObject* seat = CreateObject("Seat" + std::to_string(i), seats->transform());
+      seat->transform()->SetLocalPosition(Vec3(0.3f * float(i) - 0.45f, seatHeight, 0.f));
+      seat->AddComponent<Seat>();
+    }
+    car->AddComponent<TrainCar>()->seatMesh = Ref<GameObject>(seats);
+    return car;
+  });
+}
+
+// The ferris wheel: a stand and a wheel turning in the plane that faces the park camera, its cars
+// round the rim.
+GameObject* FerrisWheelModel(Transform* parent) {
+  GameObject* model = CreateObject("FerrisWheelModel", parent);
+  Transform* m = model->transform();
+  constexpr float kHub = 7.f;
+  constexpr float kRadius = 5.f;
+  const Vec4 steel = Rgb(0.85f, 0.85f, 0.9f);
+  Part(m, "Base", ShapeKind::Box, Rgb(0.5f, 0.45f, 0.42f), Vec3(0.f, kSiteTop + 0.15f, 0.f), Vec3(6.f, 0.3f, 2.4f));
+  for (float side : {-1.f, 1.f})
+    for (float depth : {-0.8f, 0.8f})
+      Part(m, "Leg", ShapeKind::Box, steel, Vec3(1.5f * side, kSiteTop + kHub / 2.f, depth), Vec3(0.35f, kHub + 0.4f, 0.35f),
+           Vec3(0.f, 0.f, 22.f * side));
+  GameObject* go = CreateObject("Wheel", m);
+  auto* wheel = go->AddComponent<SubFerrisWheel>();
+  wheel->rotateAxis = SubFerrisWheel::RotateAxis::Z;
+  wheel->directionRotate = SubFerrisWheel::DirectionRotate::Clockwise;
+  GameObject* pivot = CreateObject("Pivot", go->transform());
+  pivot->transform()->SetLocalPosition(Vec3(0.f, kSiteTop + kHub, 0.f));
+  wheel->wheelPivot = Ref<Transform>(pivot->transform());
+  Part(pivot->transform(), "Hub", ShapeKind::Cylinder, steel, Vec3(0.f), Vec3(1.2f, 1.4f, 1.2f), Vec3(90.f, 0.f, 0.f));
+  const int cars = WheelCarCount(ConstructionType::WHEEL, wheel->numberSeatPerCar);
+  constexpr int kSpokes = 12;
+  for (int i = 0; i < kSpokes; ++i) {
+    const float a = 360.f * float(i) / float(kSpokes);
+    const float r = a * kPi / 180.f;
+    Part(pivot->transform(), "Spoke" + std::to_string(i), ShapeKind::Box, Rgb(0.95f, 0.35f, 0.45f),
+         Vec3(-std::sin(r), std::cos(r), 0.f) * (kRadius / 2.f), Vec3(0.18f, kRadius, 0.18f), Vec3(0.f, 0.f, a));
+  }
+  constexpr int kRimPieces = 24;
+  const float piece = 2.f * kPi * kRadius / float(kRimPieces);
+  for (int i = 0; i < kRimPieces; ++i) {
+    const float a = 360.f * float(i) / float(kRimPieces);
+    const float r = a * kPi / 180.f;
+    Part(pivot->transform(), "Rim" + std::to_string(i), ShapeKind::Box, steel,
+         Vec3(-std::sin(r), std::cos(r), 0.f) * kRadius, Vec3(0.2f, piece + 0.05f, 0.2f), Vec3(0.f, 0.f, a + 90.f));
+  }
+  for (int i = 0; i < cars; ++i) {
+    const float r = 2.f * kPi * float(i) / float(cars);
+    const Vec3 at(kRadius * std::sin(r), -kRadius * std::cos(r), 0.f);
+    wheel->wheelCars.emplace_back(MakeWheelCar(pivot->transform(), "Car" + std::to_string(i), at,
+                                               Rgb(0.3f, 0.6f, 0.95f), Vec3(1.6f, 1.2f, 1.4f),
+                                               {{-0.4f, 0.f, -0.3f}, {0.4f, 0.f, -0.3f}, {-0.4f, 0.f, 0.3f}, {0.4f, 0.f, 0.3f}}));
+  }
+  return model;
+}
+
+// The dino cinema: a screen at the back and rows of seats facing it, the front row opened first.
+GameObject* CinemaModel(Transform* parent) {
+  GameObject* model = CreateObject("CinemaModel", parent);
+  Transform* m = model->transform();
+  Part(m, "Floor", ShapeKind::Box, Rgb(0.35f, 0.22f, 0.25f), Vec3(0.f, kSiteTop + 0.05f, 0.f), Vec3(11.f, 0.1f, 5.f));
+  Part(m, "ScreenWall", ShapeKind::Box, Rgb(0.25f, 0.2f, 0.22f), Vec3(0.f, kSiteTop + 2.5f, 2.3f), Vec3(11.f, 5.f, 0.4f));
+  Part(m, "Screen", ShapeKind::Box, Rgb(0.95f, 0.95f, 0.9f), Vec3(0.f, kSiteTop + 2.8f, 2.05f), Vec3(9.f, 3.6f, 0.1f));
+  GameObject* go = CreateObject("Seats", m);
+  auto* cinema = go->AddComponent<SubCinema>();
+  const int rows = WheelCarCount(ConstructionType::CINEMA, cinema->numberSeatPerCar);
+  for (int i = 0; i < rows; ++i) {
+    const Vec3 at(0.f, kSiteTop + 0.3f + 0.15f * float(i), 1.1f - 0.9f * float(i));
+    cinema->wheelCars.emplace_back(MakeWheelCar(go->transform(), "Row" + std::to_string(i), at, Rgb(0.75f, 0.15f, 0.2f),
+                                                Vec3(5.4f, 0.4f, 0.6f),
+                                                {{-1.8f, 0.2f, 0.f}, {-0.6f, 0.2f, 0.f}, {0.6f, 0.2f, 0.f}, {1.8f, 0.2f, 0.f}}));
+  }
+  return model;
+}
+
+// The ground wheel: a round platform turning about its pole, its cars round the edge.
+GameObject* GroundFerrisModel(Transform* parent) {
+  GameObject* model = CreateObject("GroundFerrisModel", parent);
+  Transform* m = model->transform();
+  constexpr float kRadius = 3.1f;
+  Part(m, "Base", ShapeKind::Cylinder, Rgb(0.5f, 0.45f, 0.42f), Vec3(0.f, kSiteTop + 0.1f, 0.f), Vec3(8.f, 0.2f, 8.f));
+  GameObject* go = CreateObject("Wheel", m);
+  auto* wheel = go->AddComponent<SubFerrisWheel>();
+  wheel->rotateAxis = SubFerrisWheel::RotateAxis::Y;
+  wheel->directionRotate = SubFerrisWheel::DirectionRotate::CounterClockwise;
+  GameObject* pivot = CreateObject("Pivot", go->transform());
+  pivot->transform()->SetLocalPosition(Vec3(0.f, kSiteTop + 0.2f, 0.f));
+  wheel->wheelPivot = Ref<Transform>(pivot->transform());
+  Transform* p = pivot->transform();
+  Part(p, "Platform", ShapeKind::Cylinder, Rgb(0.95f, 0.75f, 0.3f), Vec3(0.f, 0.1f, 0.f), Vec3(7.6f, 0.2f, 7.6f));
+  Part(p, "Pole", ShapeKind::Cylinder, Rgb(0.9f, 0.9f, 0.95f), Vec3(0.f, 2.f, 0.f), Vec3(0.5f, 4.f, 0.5f));
+  Part(p, "Canopy", ShapeKind::Cylinder, Rgb(0.9f, 0.3f, 0.35f), Vec3(0.f, 4.1f, 0.f), Vec3(3.f, 0.4f, 3.f));
+  const int cars = WheelCarCount(ConstructionType::GROUND_FERRIS, wheel->numberSeatPerCar);
+  for (int i = 0; i < cars; ++i) {
+    const float r = 2.f * kPi * float(i) / float(cars);
+    const Vec3 at(kRadius * std::cos(r), 0.6f, kRadius * std::sin(r));
+    wheel->wheelCars.emplace_back(MakeWheelCar(p, "Car" + std::to_string(i), at, Rgb(0.35f, 0.75f, 0.45f),
+                                               Vec3(1.6f, 0.8f, 1.6f),
+                                               {{-0.4f, 0.4f, -0.4f}, {0.4f, 0.4f, -0.4f}, {-0.4f, 0.4f, 0.4f}, {0.4f, 0.4f, 0.4f}}));
+  }
+  return model;
+}
+
+// The river ride: boats on an oval channel round an island.
+GameObject* RiverModel(Transform* parent) {
+  GameObject* model = CreateObject("RiverGameModel", parent);
+  Transform* m = model->transform();
+  Part(m, "River", ShapeKind::Water, Rgb(0.25f, 0.55f, 0.85f), Vec3(0.f, kSiteTop + 0.05f, 0.f), Vec3(15.f, 0.f, 6.6f));
+  Part(m, "Island", ShapeKind::Box, Rgb(0.4f, 0.65f, 0.3f), Vec3(0.f, kSiteTop + 0.15f, 0.f), Vec3(9.f, 0.3f, 2.f));
+  Part(m, "Rock", ShapeKind::Sphere, Rgb(0.55f, 0.5f, 0.45f), Vec3(-2.f, kSiteTop + 0.6f, 0.f), Vec3(2.f, 1.2f, 1.4f));
+  MakeTrain<SplineGameShowPeople>(m, kRiverBoatTemplate,
+                                  Oval(6.5f, 2.6f, [](float) { return kSiteTop + 0.15f; }), Rgb(0.2f, 0.45f, 0.75f), 1.4f);
+  return model;
+}
+
+// The hill track: cars over two hills of an oval track on posts, round a green mound.
+GameObject* HillTrackModel(Transform* parent) {
+  GameObject* model = CreateObject("HillTrackModel", parent);
+  Transform* m = model->transform();
+  Part(m, "Mound", ShapeKind::Sphere, Rgb(0.35f, 0.6f, 0.3f), Vec3(0.f, kSiteTop, 0.f), Vec3(8.f, 2.4f, 2.6f));
+  auto height = [](float t) { return kSiteTop + 0.6f + 1.1f * (1.f - std::cos(2.f * t)); };
+  const std::vector<Vec3> points = Oval(7.f, 3.f, height);
+  for (size_t i = 0; i < points.size(); i += 4) {
+    const Vec3 top = points[i];
+    Part(m, "Post" + std::to_string(i), ShapeKind::Cylinder, Rgb(0.45f, 0.35f, 0.25f),
+         Vec3(top.x, (top.y + kSiteTop) / 2.f, top.z), Vec3(0.2f, top.y - kSiteTop, 0.2f));
+  }
+  MakeTrain<SplineGameShowPeople>(m, kHillCarTemplate, points, Rgb(0.55f, 0.35f, 0.2f), 0.9f);
+  return model;
+}
+
+// The water-dinosaur ride: boats pulled round a pool past the swimming dinosaur, whose swim follows the
+// ride's speed.
+GameObject* WaterDinoModel(Transform* parent) {
+  GameObject* model = CreateObject("WaterDinoModel", parent);
+  Transform* m = model->transform();
+  Part(m, "Pool", ShapeKind::Water, Rgb(0.2f, 0.6f, 0.75f), Vec3(0.f, kSiteTop + 0.05f, 0.f), Vec3(15.f, 0.f, 6.4f));
+  MakeTrain<SubWaterDino>(m, kWaterDinoCarTemplate, Oval(6.2f, 2.4f, [](float) { return kSiteTop + 0.15f; }),
+                          Rgb(0.15f, 0.5f, 0.65f), 1.3f);
+  GameObject* dino = CreateObject("WaterDinosaur", m);
+  dino->transform()->SetLocalPosition(Vec3(0.f, kSiteTop, 0.f));
+  const Vec4 skin = Rgb(0.3f, 0.55f, 0.5f);
+  Part(dino->transform(), "Body", ShapeKind::Sphere, skin, Vec3(0.f, 0.4f, 0.f), Vec3(3.4f, 1.2f, 1.4f));
+  Part(dino->transform(), "Neck", ShapeKind::Cylinder, skin, Vec3(1.7f, 1.4f, 0.f), Vec3(0.5f, 2.2f, 0.5f),
+       Vec3(0.f, 0.f, -25.f));
+  Part(dino->transform(), "Head", ShapeKind::Sphere, skin, Vec3(2.3f, 2.5f, 0.f), Vec3(1.1f, 0.7f, 0.7f));
+  auto* animator = dino->AddComponent<Animator>();
+  AnimatorController swim;
+  swim.states = {"Swim"};
+  swim.parameters = {{"Multiplier", AnimatorParameterType::Float, 1.f}};
+  animator->SetController(std::move(swim));
+  dino->AddComponent<WaterDinoAnimControl>()->_animator = Ref<Animator>(animator);
+  return model;
+}
+
+// The trees of a section's wild land on its site, in the site's frame.
+std::vector<Ref<Transform>> WildLand(GameObject* site, const std::string& sectionName) {
+  std::vector<Ref<Transform>> trees;
+  const Vec3 spots[] = {{-3.5f, 0.f, 0.5f}, {1.f, 0.f, -0.8f}, {4.f, 0.f, 1.f}};
+  int k = 0;
+  for (const Vec3& at : spots) {
+    GameObject* tree = CreateObject(sectionName + " Tree" + std::to_string(++k));
+    tree->transform()->SetPosition(site->transform()->TransformPoint(at + Vec3(0.f, kSiteTop, 0.f)));
+    Part(tree->transform(), "Trunk", ShapeKind::Cylinder, Rgb(0.45f, 0.3f, 0.2f), Vec3(0.f, 0.8f, 0.f),
+         Vec3(0.4f, 1.6f, 0.4f));
+    Part(tree->transform(), "Crown", ShapeKind::Sphere, Rgb(0.2f, 0.5f, 0.25f), Vec3(0.f, 2.2f, 0.f), Vec3(2.f));
+    trees.emplace_back(tree->transform());
+  }
+  return trees;
+}
+
+// The attraction object of a kind at its section's site, built from the model table when bought.
+template <class Kind>
+Kind* PlaceAttraction(PlayableContructionManager* manager, const char* name, SectionEnum section,
+                      const std::string& model) {
+  GameObject* go = CreateObject(name);
+  if (GameObject* site = World::Current().Find(SiteObjectName(section))) {
+    go->transform()->SetPosition(site->transform()->position());
+    go->transform()->SetRotation(site->transform()->rotation());
+  } else {
+    Log::Error("The park layout has no site \"{}\" for the {}", SiteObjectName(section), name);
+  }
+  auto* kind = go->AddComponent<Kind>();
+  kind->sectionEnum = section;
+  if (!model.empty()) {
+    auto table = std::make_shared<ModelLevelDataScriptableObject>();
+    table->_modelLevelDatas.push_back({0, model});
+    kind->modelLevelDataScriptableObject = std::move(table);
+  }
+  go->AddComponent<GameInParkUpgrade>();
+  manager->playableConstructionInfos.push_back({name, Ref<AbstractPlayableConstruction>(kind)});
+  const ConstructionType type = kind->constructionType;
+  GameObject* incomeGo = CreateObject("Income" + ToString(type));
+  incomeGo->AddComponent<ConstructionIncome>()->constructionType = type;
+  return kind;
+}
+
+// The roller coaster, the attraction every park opens with: a closed loop of track beside its site
+// with its train, there from the start (the park owns it from the first day).
+RollerCoaster* BuildRollerCoaster(PlayableContructionManager* manager, SectionEnum section) {
+  auto* coaster = PlaceAttraction<RollerCoaster>(manager, "RollerCoaster", section, "");
+  // The loop stands square to the world, as it always has.
+  coaster->transform()->SetRotation(Quat(1.f, 0.f, 0.f, 0.f));
+  GameObject* train = CreateObject("Train", coaster->transform());
+  train->transform()->SetLocalPosition(Vec3(0.f, 0.5f, 0.f));
+  std::vector<Vec3> points;
+  for (int i = 0; i < kTrackPoints; ++i) {
+    const float a = 2.f * kPi * float(i) / float(kTrackPoints);
+    points.push_back(Vec3(kCoasterRadius * std::cos(a), 1.5f + std::sin(3.f * a), kCoasterRadius * std::sin(a)));
+  }
+  Spline* track = MakeTrack(train->transform(), points, Rgb(0.6f, 0.3f, 0.6f), 0.8f);
+  auto* cars = train->AddComponent<SplineGameShowPeople>();
+  cars->_splineComputer = Ref<Spline>(track);
+  cars->trainCarTemplate = kCoasterCarTemplate;
+  return coaster;
+}
+
+}  // namespace
+
+std::string SiteObjectName(SectionEnum section) { return ToString(section) + " Site"; }
+
+void RegisterAttractionTemplates() {
+  RegisterTrainCarTemplate(kCoasterCarTemplate, Rgb(0.95f, 0.85f, 0.2f), Vec3(1.4f, 0.6f, 2.f), 0.5f);
+  RegisterTrainCarTemplate(kRiverBoatTemplate, Rgb(0.6f, 0.4f, 0.25f), Vec3(1.3f, 0.5f, 1.4f), 0.3f);
+  RegisterTrainCarTemplate(kHillCarTemplate, Rgb(0.9f, 0.45f, 0.2f), Vec3(1.3f, 0.6f, 1.5f), 0.45f);
+  RegisterTrainCarTemplate(kWaterDinoCarTemplate, Rgb(0.95f, 0.95f, 0.85f), Vec3(1.3f, 0.5f, 1.2f), 0.3f);
+  Resources::Register(kFerrisWheelModel, FerrisWheelModel);
+  Resources::Register(kCinemaModel, CinemaModel);
+  Resources::Register(kGroundFerrisModel, GroundFerrisModel);
+  Resources::Register(kRiverModel, RiverModel);
+  Resources::Register(kHillTrackModel, HillTrackModel);
+  Resources::Register(kWaterDinoModel, WaterDinoModel);
+}
+
+void BuildAttractions(PlayableContructionManager* manager) {
+  if (!manager) return;
+  GameObject* wheel = nullptr;
+  GameObject* coaster = nullptr;
+  for (const AttractionSite& at : kAttractionSites) {
+    switch (at.type) {
+      case ConstructionType::ROLLER_COASTER:
+        coaster = BuildRollerCoaster(manager, at.section)->gameObject();
+        break;
+      case ConstructionType::WHEEL:
+        wheel = PlaceAttraction<FerrisWheel>(manager, "FerrisWheel", at.section, kFerrisWheelModel)->gameObject();
+        break;
+      case ConstructionType::CINEMA:
+        PlaceAttraction<Cinema>(manager, "Cinema", at.section, kCinemaModel);
+        break;
+      case ConstructionType::GROUND_FERRIS:
+        PlaceAttraction<GroundFerris>(manager, "GroundFerris", at.section, kGroundFerrisModel);
+        break;
+      case ConstructionType::RIVER_GAME:
+        PlaceAttraction<RiverGame>(manager, "RiverGame", at.section, kRiverModel);
+        break;
+      case ConstructionType::HILL_TRACK:
+        PlaceAttraction<HillTrack>(manager, "HillTrack", at.section, kHillTrackModel);
+        break;
+      case ConstructionType::WATER_DINO:
+        PlaceAttraction<WaterDino>(manager, "WaterDino", at.section, kWaterDinoModel);
+        break;
+      default:
+        break;
+    }
+  }
+  Log::Info("The balloon flight and the up-and-down ride are not in this park; their sections stay wild land");
+
+  // Each section's wild land, which gives way to the attraction when it is built.
+  for (const AttractionSite& at : kAttractionSites) {
+    GameObject* site = World::Current().Find(SiteObjectName(at.section));
+    if (!site) continue;
+    auto* land = CreateObject(ToString(at.section) + " Land")->AddComponent<SectionObjectManager>();
+    land->_sectionEnum = at.section;
+    land->wildObjects = WildLand(site, ToString(at.section));
+  }
+
+  // The build objects the wheel's and the roller coaster's build buttons show.
+  GameObject* holder = World::Current().Find("ConstructionManager");
+  if (!holder) holder = CreateObject("ConstructionManager");
+  auto* builds = holder->AddComponent<ConstructionManager>();
+  builds->gameFerrisWheel = Ref<GameObject>(wheel);
+  builds->gameRollerCoaster = Ref<GameObject>(coaster);
+}
+
+}  // namespace cretacea
