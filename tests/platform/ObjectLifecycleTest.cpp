@@ -100,6 +100,39 @@ TEST_F(ObjectLifecycleTest, DeactivationStopsUpdatesAndReactivationDoesNotStartA
   EXPECT_EQ(Journal(), expected);
 }
 
+// Components without update hooks leave the update steps after their first frame; those with a hook of
+// their own, or one inherited from a class between, keep updating in order, also when one of each kind
+// stands on the same object.
+class Quiet : public Component {};
+class QuietWithLateHook : public Quiet {
+ public:
+  void LateUpdate() override { Journal().push_back("q.LateUpdate"); }
+};
+class LoudAfterQuiet : public QuietWithLateHook {
+ public:
+  void Update() override { Journal().push_back("l.Update"); }
+};
+
+TEST_F(ObjectLifecycleTest, ComponentsWithoutHooksDropOutAndTheOthersKeepUpdating) {
+  GameObject* go = CreateObject("G");
+  go->AddComponent<Quiet>();
+  go->AddComponent<QuietWithLateHook>();
+  auto* rec = go->AddComponent<Recorder>("r");
+  go->AddComponent<LoudAfterQuiet>();
+  host.Step(2);
+  Journal().clear();
+  go->SetActive(false);
+  host.Step();
+  go->SetActive(true);
+  Journal().clear();
+  host.Step(2);
+  std::vector<std::string> frame = {"r.Update", "l.Update", "q.LateUpdate", "r.LateUpdate", "q.LateUpdate"};
+  std::vector<std::string> expected = frame;
+  expected.insert(expected.end(), frame.begin(), frame.end());
+  EXPECT_EQ(Journal(), expected);
+  EXPECT_EQ(rec->updates, 4);  // none while inactive
+}
+
 TEST_F(ObjectLifecycleTest, InactiveObjectIsCreatedOnFirstActivation) {
   GameObject* go = CreateObject("A");
   go->SetActive(false);

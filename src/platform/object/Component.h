@@ -32,8 +32,10 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The default update hooks do nothing: their first call tells the world to leave this component out of
+  // that step from then on (most components never update, and a park holds thousands of them).
+  virtual void Update() { noUpdate_ = true; }
+  virtual void LateUpdate() { noLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool paused) {}
@@ -66,6 +68,8 @@ class Component : public Object {
   bool destroyMarked_ = false;
   bool startQueued_ = false;
   bool dead_ = false;
+  bool noUpdate_ = false;      // runs the empty default Update
+  bool noLateUpdate_ = false;  // runs the empty default LateUpdate
 };
 
 }  // namespace cretacea

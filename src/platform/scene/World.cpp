@@ -127,12 +127,13 @@ void World::MergePendingUpdates() {
   updatesDirty_ = false;
   if (pendingUpdate_.empty()) return;
   std::stable_sort(pendingUpdate_.begin(), pendingUpdate_.end(), OrderLess);
-  size_t mid = updateList_.size();
-  updateList_.insert(updateList_.end(), pendingUpdate_.begin(), pendingUpdate_.end());
+  for (std::vector<Component*>* list : {&updateList_, &lateUpdateList_}) {
+    size_t mid = list->size();
+    list->insert(list->end(), pendingUpdate_.begin(), pendingUpdate_.end());
+    if (mid > 0 && OrderLess((*list)[mid], (*list)[mid - 1]))
+      std::inplace_merge(list->begin(), list->begin() + static_cast<long>(mid), list->end(), OrderLess);
+  }
   pendingUpdate_.clear();
-  if (mid > 0 && OrderLess(updateList_[mid], updateList_[mid - 1]))
-    std::inplace_merge(updateList_.begin(), updateList_.begin() + static_cast<long>(mid), updateList_.end(),
-                       OrderLess);
 }
 
 void World::RunStarts() {
@@ -152,20 +153,29 @@ void World::RunStarts() {
 
 void World::RunUpdates() {
   MergePendingUpdates();
+  bool emptyHooks = false;
   size_t n = updateList_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = updateList_[i];
-    if (c->started_ && c->enabled_ && !c->destroyMarked_ && c->gameObject_->activeInHierarchy_) c->Update();
+    if (c->started_ && c->enabled_ && !c->destroyMarked_ && c->gameObject_->activeInHierarchy_) {
+      c->Update();
+      emptyHooks = emptyHooks || c->noUpdate_;
+    }
   }
+  if (emptyHooks) std::erase_if(updateList_, [](const Component* c) { return c->noUpdate_; });
 }
 
 void World::RunLateUpdates() {
-  size_t n = updateList_.size();
+  bool emptyHooks = false;
+  size_t n = lateUpdateList_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = updateList_[i];
-    if (c->started_ && c->enabled_ && !c->destroyMarked_ && c->gameObject_->activeInHierarchy_)
+    Component* c = lateUpdateList_[i];
+    if (c->started_ && c->enabled_ && !c->destroyMarked_ && c->gameObject_->activeInHierarchy_) {
       c->LateUpdate();
+      emptyHooks = emptyHooks || c->noLateUpdate_;
+    }
   }
+  if (emptyHooks) std::erase_if(lateUpdateList_, [](const Component* c) { return c->noLateUpdate_; });
 }
 
 void World::MarkDestroy(GameObject* go) {
@@ -233,6 +243,7 @@ void World::FlushDestroyQueue() {
     // Forget every pointer to what dies, then free it.
     auto isDead = [](Component* c) { return c->dead_; };
     std::erase_if(updateList_, isDead);
+    std::erase_if(lateUpdateList_, isDead);
     std::erase_if(pendingUpdate_, isDead);
     std::erase_if(pendingStart_, isDead);
     std::erase_if(pendingAwake_, isDead);

@@ -94,7 +94,10 @@ class World {
   void ForEachLive(Fn fn);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> updateList_;  // sorted by (execution order, creation serial)
+  // Components that may update, sorted by (execution order, creation serial); each list drops those whose
+  // hook turned out to be the empty default.
+  std::vector<Component*> updateList_;
+  std::vector<Component*> lateUpdateList_;
   std::vector<Component*> pendingUpdate_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> pendingAwake_;
