@@ -1,6 +1,6 @@
-// The whole first island, headless, at its busiest: every booth open at its top level, the car park and the
-// roller coaster's seats and queue at their last levels, the strongest marketing campaign running; wall time per frame and per game second, and the
-// process's peak memory.
+// The whole first island, headless, at its busiest: every attraction bought with its seats and queue at their
+// last levels, every booth open at its top level, the car park at its last level, the strongest marketing
+// campaign running; wall time per frame and per game second, and the process's peak memory.
 #include "core/ConstString.h"
 #include "core/ConstructionType.h"
 #include "core/GameDataManager.h"
@@ -26,16 +26,21 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 // The busiest levels the park's data authors: the car park's upgrade list, four booths at level 20,
-// the coaster's seat and queue upgrades.
+// every attraction's seat and queue upgrades.
 constexpr int kCarParkLevel = 9;
 constexpr int kBooths = 4;
 constexpr int kBoothLevel = 20;
 constexpr int kSeatLevel = 4;
 constexpr int kQueueLevel = 12;
+// The first island's attractions (the two rides the park has no mechanism for stay wild land).
+constexpr ConstructionType kAttractions[] = {
+    ConstructionType::ROLLER_COASTER, ConstructionType::WHEEL,      ConstructionType::BALLOON,
+    ConstructionType::CINEMA,         ConstructionType::GROUND_FERRIS, ConstructionType::RIVER_GAME,
+    ConstructionType::UpDownGame,     ConstructionType::HILL_TRACK, ConstructionType::WATER_DINO};
 // The campaign that brings the most cars (twice as many).
 constexpr int kStrongestCampaign = 3;
-// Game time played before measuring, so the park is full of visitors.
-constexpr double kWarmUpSeconds = 600.0;
+// Game time played before measuring: half an hour fills the park to its steady crowd.
+constexpr double kWarmUpSeconds = 1800.0;
 
 // The process's peak resident memory in MB (VmHWM), 0 when it cannot be read.
 double PeakMemoryMb() {
@@ -69,8 +74,11 @@ struct BusyPark {
     prefs.SetInt(ConstString::IsMarketingCampaignRunning, 1);
     prefs.SetInt(ConstString::IdMarketingCampaignRunning, kStrongestCampaign);
     for (int b = 0; b < kBooths; ++b) GameDataManager::SetLevelEntranceTicket(b, kBoothLevel);
-    GameDataManager::SetLevelSeatConstruction(ConstructionType::ROLLER_COASTER, kSeatLevel);
-    GameDataManager::SetLevelQueueConstruction(ConstructionType::ROLLER_COASTER, kQueueLevel);
+    for (ConstructionType type : kAttractions) {
+      GameDataManager::SetStateBuildNewGame(type);
+      GameDataManager::SetLevelSeatConstruction(type, kSeatLevel);
+      GameDataManager::SetLevelQueueConstruction(type, kQueueLevel);
+    }
     RegisterScenes();
     Localization::Load();
     host = std::make_unique<HeadlessHost>(kFrame);
