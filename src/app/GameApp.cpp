@@ -4,6 +4,8 @@
 #include "app/ScreenshotRun.h"
 #include "core/ConstString.h"
 #include "core/ConstructionType.h"
+#include "core/DateText.h"
+#include "core/EconomyManager.h"
 #include "core/GameDataManager.h"
 #include "platform/bus/MessageBus.h"
 #include "platform/data/DataError.h"
@@ -83,6 +85,9 @@ int RunHeadless(const AppOptions& opts) {
   engine.scenes().LoadSceneNow(FirstScene());
   HeadlessHost host(kHeadlessFrame);
   double startMoney = 0;
+  // What the park earned while the game was closed, as the offer for the time away will hold it.
+  double offlineEarnings = 0;
+  bool cameBack = false;
   long frames = std::lround(opts.gameSeconds / kHeadlessFrame);
   if (double(frames) * kHeadlessFrame + 1e-9 < opts.gameSeconds) ++frames;
   RunCounts counts;
@@ -93,6 +98,8 @@ int RunHeadless(const AppOptions& opts) {
       counts.Listen();
       listening = true;
       startMoney = GameDataManager::totalMoney();
+      cameBack = DateText::Parse(GameDataManager::timeExitApp()).has_value();
+      if (cameBack) offlineEarnings = EconomyManager::CalculationIncomeExitGame();
     }
   }
   // Counted before leaving: leaving the game saves like a phone app that is closed.
@@ -109,6 +116,7 @@ int RunHeadless(const AppOptions& opts) {
   fmt::print("  game time: {:.2f} s\n", engine.time().time);
   fmt::print("  scene: {}\n", engine.scenes().activeScene());
   fmt::print("  money: {:.2f} (start {:.2f})\n", money, startMoney);
+  if (cameBack) fmt::print("  earned while closed: {:.2f} (not paid: there is no offer for it yet)\n", offlineEarnings);
   fmt::print("  visitors: {} arrived, {} paid at the entrance, {} left, {} in the park\n", visitors,
              counts.entranceTickets, visitors - inPark, inPark);
   fmt::print("  cars: {} arrived, {} parked, {} backed out, {} on the road or parked\n", cars, counts.carsIn,
