@@ -175,6 +175,101 @@ struct Layout {
   std::vector<int> stroll;
 };
 
+// A piece of a scenery object, placed in its parent's frame (x along u, z along v when the parent
+// stands on the grid with no turn of its own).
+json Piece(const std::string& name, const std::string& kind, json colour, double x, double y, double z, double w,
+           double h, double d, double localYaw = 0.0) {
+  json o = Object(name);
+  o["position"] = json::array({Round(x), Round(y), Round(z)});
+  o["rotation"] = json::array({0.0, Round(localYaw), 0.0});
+  o["components"] = json::array({json{{"type", "Shape"}, {"kind", kind}, {"colour", std::move(colour)},
+                                      {"size", json::array({w, h, d})}}});
+  return o;
+}
+
+// An empty object on the grid that holds pieces.
+json Holder(const std::string& name, double u, double v, double y, double localYaw = 0.0) {
+  json o = Object(name);
+  o["position"] = World(u, v, y);
+  o["rotation"] = Yaw(localYaw);
+  o["children"] = json::array();
+  return o;
+}
+
+// The car park's look as the player buys spaces (the park scene gives it to the car park's scenery
+// components): a fence round each ground place, in the order the places open; three groups of trees and
+// rocks on the places that open later, one going with each parking level; the rock over the basement
+// ramp and the roof that replaces it; the barrier's two arms; the watch tower and the guard.
+void BuildCarParkScenery(Layout& L, double east) {
+  json model = Holder("CarParkModel", 0, 0, 0);
+  const json white = Colour(0.95, 0.95, 0.9);
+  for (int i = 0; i < kGroundPlaces; ++i) {
+    json fence = Object("Fence " + std::to_string(i + 1));
+    fence["position"] = json::array({Round(PlaceU(i)), kRaised, Round(PlaceV(i))});
+    fence["rotation"] = json::array({0.0, i < 12 ? 0.0 : 180.0, 0.0});
+    fence["children"] = json::array({Piece("RailLeft", "Box", white, -1.1, 0.3, 0, 0.12, 0.6, 4),
+                                     Piece("RailRight", "Box", white, 1.1, 0.3, 0, 0.12, 0.6, 4),
+                                     Piece("RailBack", "Box", white, 0, 0.3, 2.1, 2.3, 0.6, 0.12)});
+    model["children"].push_back(std::move(fence));
+  }
+  // Group g stands on the places [first, last) that open about when it goes.
+  const int groups[3][2] = {{8, 12}, {12, 18}, {18, 24}};
+  for (int gi = 0; gi < 3; ++gi) {
+    json group = Object("TreesAndRocks " + std::to_string(gi + 1));
+    group["children"] = json::array();
+    for (int i = groups[gi][0]; i < groups[gi][1]; ++i) {
+      const std::string n = std::to_string(i + 1);
+      if (i % 2 == 0) {
+        group["children"].push_back(
+            Piece("Tree " + n, "Cylinder", Colour(0.2, 0.5, 0.22), PlaceU(i), kRaised + 1.2, PlaceV(i), 1, 2.4, 1));
+      } else {
+        group["children"].push_back(
+            Piece("Rock " + n, "Sphere", Colour(0.55, 0.55, 0.56), PlaceU(i), kRaised + 0.5, PlaceV(i), 1.4, 1, 1.2));
+      }
+    }
+    model["children"].push_back(std::move(group));
+  }
+  const double rampU = east + 3;
+  json rock = Object("BasementRock");
+  rock["position"] = json::array({Round(rampU), kRaised, kAisleV});
+  // Either side of the walkway that crosses the ramp.
+  rock["children"] = json::array({Piece("Stone 1", "Sphere", Colour(0.5, 0.48, 0.45), 0, 0.8, -2.6, 3.4, 1.6, 3),
+                                  Piece("Stone 2", "Sphere", Colour(0.46, 0.44, 0.42), 0, 0.9, 2.9, 3.2, 1.8, 2.6)});
+  model["children"].push_back(std::move(rock));
+  json roof = Object("BasementRoof");
+  roof["position"] = json::array({Round(rampU), kRaised, kAisleV});
+  roof["children"] = json::array({Piece("Roof", "Box", Colour(0.3, 0.45, 0.6), 0, 2.6, 0, 3.6, 0.3, 9)});
+  for (int k = 0; k < 4; ++k)
+    roof["children"].push_back(Piece("Pillar " + std::to_string(k + 1), "Box", Colour(0.7, 0.7, 0.72),
+                                     k % 2 ? 1.6 : -1.6, 1.3, k / 2 ? 4.2 : -4.2, 0.3, 2.6, 0.3));
+  model["children"].push_back(std::move(roof));
+  L.park.push_back(std::move(model));
+
+  // The barrier across the road in, just before its node: each arm hinges on its post and lies across
+  // half the road when closed (the park scene swings them up about their x axis).
+  json barrier = Holder("CarParkBarrier", kBarrierU - 0.8, -30, kRaised);
+  const json red = Colour(0.9, 0.2, 0.2);
+  barrier["children"] = json::array({Piece("Post 1", "Box", Colour(0.3, 0.3, 0.32), 0, 0.6, 1.9, 0.3, 1.2, 0.3),
+                                     Piece("Post 2", "Box", Colour(0.3, 0.3, 0.32), 0, 0.6, -1.9, 0.3, 1.2, 0.3)});
+  for (int k = 0; k < 2; ++k) {
+    const double side = k == 0 ? 1.9 : -1.9;
+    json arm = Object("Arm " + std::to_string(k + 1));
+    arm["position"] = json::array({0.0, 1.0, side});
+    arm["children"] = json::array({Piece("Bar", "Box", red, 0, 0, -side * 0.45, 0.15, 0.15, 1.7)});
+    barrier["children"].push_back(std::move(arm));
+  }
+  L.park.push_back(std::move(barrier));
+  json tower = Holder("WatchTower", kBarrierU - 2.5, -26.5, kRaised);
+  tower["children"] = json::array({Piece("Legs", "Box", Colour(0.45, 0.35, 0.25), 0, 1.5, 0, 1.1, 3, 1.1),
+                                   Piece("Cabin", "Box", Colour(0.85, 0.85, 0.8), 0, 3.6, 0, 1.8, 1.2, 1.8),
+                                   Piece("Camera", "Sphere", Colour(0.15, 0.15, 0.15), 0, 4.5, -0.6, 0.5, 0.5, 0.5)});
+  L.park.push_back(std::move(tower));
+  json guard = Holder("SecurityMan", kBarrierU - 1.2, -27.4, kRaised);
+  guard["children"] = json::array({Piece("Body", "Cylinder", Colour(0.2, 0.3, 0.7), 0, 0.9, 0, 0.6, 1.8, 0.6),
+                                   Piece("Cap", "Sphere", Colour(0.1, 0.12, 0.3), 0, 1.95, 0, 0.5, 0.3, 0.5)});
+  L.park.push_back(std::move(guard));
+}
+
 void BuildCarRoad(Layout& L) {
   Graph& g = L.cars;
   g.Add(kCarSpawn, kSeaU, -30, 90);
@@ -225,7 +320,7 @@ void BuildCarRoad(Layout& L) {
   L.park.push_back(ShapeObject("CarParkGround", "Plane", Colour(0.5, 0.5, 0.52), (kParkWestU + east) / 2, kAisleV,
                                kRaised, east - kParkWestU + 2, 0, 14));
   L.park.push_back(ShapeObject("BasementRamp", "Box", Colour(0.45, 0.42, 0.4), east + 3, kAisleV, 0.4, 3, 0.8, 8));
-  L.park.push_back(ShapeObject("CarParkBarrier", "Box", Colour(0.9, 0.2, 0.2), kBarrierU + 1, -28, 0.6, 0.3, 1.2, 3));
+  BuildCarParkScenery(L, east);
   json spawn = Object("CarSpawnPoint");
   spawn["position"] = World(kSeaU, -30, 0);
   spawn["rotation"] = Yaw(90);
@@ -282,6 +377,19 @@ void BuildGuestPaths(Layout& L) {
     L.park.push_back(ShapeObject("TicketBooth" + std::to_string(line + 1), "Box", Colour(0.95, 0.55, 0.2), u, -14.2,
                                  1.0, 2.2, 2.0, 1.2));
     L.park.push_back(Ribbon("BoothLine" + std::to_string(line + 1), plaza, u, -25, u, -13, 1.4, kRaised));
+    // Where the barrier of a closed line stands (at its tail), the light that comes on when the booth
+    // opens, and the bar over the booth that counts its check-in down.
+    const std::string n = std::to_string(line + 1);
+    json barrierAt = Holder("BoothBarrierPos " + n, u, -25.3, kRaised);
+    barrierAt.erase("children");
+    L.park.push_back(std::move(barrierAt));
+    json light = ShapeObject("BoothFx " + n, "Sphere", Colour(0.3, 0.95, 0.4), u, -14.2, 2.3, 0.6, 0.6, 0.6);
+    light["active"] = false;
+    L.park.push_back(std::move(light));
+    json countdown = Holder("BoothCooldown " + n, u, -14.2, 3.3);
+    countdown["children"] = json::array({Piece("Back", "Box", Colour(0.15, 0.15, 0.15), 0, 0, 0, 1.9, 0.45, 0.1),
+                                         Piece("Fill", "Box", Colour(1.0, 0.85, 0.2), 0, 0, 0, 1.8, 0.35, 0.16)});
+    L.park.push_back(std::move(countdown));
   }
   L.park.push_back(Ribbon("EntrancePlaza", plaza, -14, -29, 16, -29, 3, kRaised));
   L.park.push_back(Ribbon("CarParkWalk", plaza, PlaceU(0), kAisleV + 0.9, -12, kAisleV + 0.9, 1.2, kTop));

@@ -4,6 +4,8 @@
 #include "constructions/Cinema.h"
 #include "constructions/ConstructionIncome.h"
 #include "constructions/ConstructionManager.h"
+#include "constructions/ConstructionUpgrade.h"
+#include "constructions/DinoWheelAnim.h"
 #include "constructions/FerrisWheel.h"
 #include "constructions/GameInParkUpgrade.h"
 #include "constructions/GroundFerris.h"
@@ -30,12 +32,14 @@
 #include "platform/scene/World.h"
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineFollower.h"
+#include "platform/tween/TweenGroup.h"
 #include "visitors/Seat.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace cretacea {
@@ -70,6 +74,124 @@ GameObject* Part(Transform* parent, const std::string& name, ShapeKind kind, Vec
   go->transform()->SetLocalEulerAngles(euler);
   go->AddComponent<Shape>(kind, colour, size);
   return go;
+}
+
+// A ride animal's state machine: idle until its ride starts, running until the ride stops.
+AnimatorController RideAnimalController() {
+  AnimatorController c;
+  c.states = {"Idle", "Run"};
+  c.parameters = {{"Run", AnimatorParameterType::Trigger, 0.f}, {"Idle", AnimatorParameterType::Trigger, 0.f}};
+  c.transitions = {{"Idle", "Run", {{"Run", AnimatorConditionMode::If, 0.f}}, std::nullopt},
+                   {"Run", "Idle", {{"Idle", AnimatorConditionMode::If, 0.f}}, std::nullopt}};
+  return c;
+}
+
+// A tween of a ride animal that repeats for as long as its ride runs.
+TweenEntry Repeating(TweenEntryKind kind, Vec3 by, float seconds, LoopType loop, Ease ease, Transform* target = nullptr) {
+  TweenEntry e;
+  e.kind = kind;
+  e.end = by;
+  e.relative = true;
+  e.duration = seconds;
+  e.loops = -1;
+  e.loopType = loop;
+  e.ease = ease;
+  if (kind == TweenEntryKind::LocalRotate) e.rotateMode = RotateMode::FastBeyond360;
+  if (target) e.target = Ref<Transform>(target);
+  return e;
+}
+
+// A little dinosaur beside or on a ride, at `scale`: it moves (its tweens) while the ride that sends
+// `start` runs and stands still from `stop`, sometimes with a bubble above it. `moves` makes its tweens
+// (of the animal itself unless an entry names its head).
+DinoWheelAnim* MakeRideAnimal(Transform* parent, const std::string& name, Vec3 at, float scale, Vec4 skin,
+                              const std::string& start, const std::string& stop,
+                              const std::function<std::vector<TweenEntry>(Transform* head)>& moves) {
+  GameObject* go = CreateObject(name, parent);
+  go->transform()->SetLocalPosition(at);
+  go->transform()->SetLocalScale(Vec3(scale));
+  Transform* t = go->transform();
+  Part(t, "Body", ShapeKind::Sphere, skin, Vec3(0.f, 0.7f, 0.f), Vec3(0.9f, 0.8f, 1.4f));
+  Part(t, "Tail", ShapeKind::Cylinder, skin, Vec3(0.f, 0.6f, -0.9f), Vec3(0.25f, 0.9f, 0.25f), Vec3(-60.f, 0.f, 0.f));
+  for (float side : {-0.25f, 0.25f})
+    Part(t, "Leg", ShapeKind::Cylinder, skin, Vec3(side, 0.2f, 0.1f), Vec3(0.22f, 0.4f, 0.22f));
+  GameObject* head = Part(t, "Head", ShapeKind::Sphere, skin, Vec3(0.f, 1.35f, 0.6f), Vec3(0.55f, 0.5f, 0.7f));
+  GameObject* bubble = CreateObject("BubblePos", t);
+  bubble->transform()->SetLocalPosition(Vec3(0.f, 2.4f, 0.f));
+  auto* tweens = go->AddComponent<TweenGroup>();
+  tweens->entries = moves(head->transform());
+  auto* animator = go->AddComponent<Animator>();
+  animator->SetController(RideAnimalController());
+  auto* animal = go->AddComponent<DinoWheelAnim>();
+  animal->tweenAnimations.emplace_back(tweens);
+  animal->dinoAnimator = Ref<Animator>(animator);
+  animal->eventStartReceived = start;
+  animal->eventStopReceived = stop;
+  animal->dinoBubblePos = Ref<Transform>(bubble->transform());
+  return animal;
+}
+
+// The shown levels at which an attraction's income stages begin; each adds a piece of scenery.
+constexpr int kSceneryLevels[] = {10, 25, 50, 75, 100};
+
+// The scenery an attraction gains as its ticket price rises, on the free ground left of its site (in
+// the site's frame, whatever way the attraction stands): flower beds, lamps, flags in the section's
+// colour, a dinosaur statue and at the top level an arch over the queue's entry. Each piece is off
+// until its level.
+void AddUpgradeScenery(GameObject* attraction, ConstructionType type, const Transform* site, Vec4 flag) {
+  GameObject* holder = CreateObject("Scenery", attraction->transform());
+  holder->transform()->SetPosition(site->position());
+  holder->transform()->SetRotation(site->rotation());
+  Transform* h = holder->transform();
+  constexpr float kGround = -0.25f;  // the section's ground below the site's centre
+  const Vec4 stone = Rgb(0.7f, 0.68f, 0.64f);
+  const Vec4 gold = Rgb(0.95f, 0.78f, 0.2f);
+  auto piece = [&](int level, const char* what) {
+    GameObject* go = CreateObject("Level" + std::to_string(level) + " " + what, h);
+    go->SetActive(false);
+    return go->transform();
+  };
+  // The component reads its pieces at its creation step, which waits for the whole tree here.
+  BuildScope build;
+  auto* upgrade = holder->AddComponent<ConstructionUpgrade>();
+  upgrade->_constructionType = type;
+  for (int level : kSceneryLevels) {
+    Transform* p = nullptr;
+    switch (level) {
+      case 10:
+        p = piece(level, "Flowers");
+        for (float z : {-2.5f, 2.5f})
+          Part(p, "Bed", ShapeKind::Sphere, Rgb(0.95f, 0.45f, 0.65f), Vec3(-10.5f, kGround + 0.15f, z), Vec3(1.4f, 0.35f, 1.4f));
+        break;
+      case 25:
+        p = piece(level, "Lamps");
+        for (float z : {-3.f, 3.f}) {
+          Part(p, "Post", ShapeKind::Cylinder, Rgb(0.3f, 0.3f, 0.35f), Vec3(-8.5f, kGround + 1.2f, z), Vec3(0.15f, 2.4f, 0.15f));
+          Part(p, "Lamp", ShapeKind::Sphere, Rgb(1.f, 0.95f, 0.6f), Vec3(-8.5f, kGround + 2.5f, z), Vec3(0.5f));
+        }
+        break;
+      case 50:
+        p = piece(level, "Flags");
+        for (float z : {-1.2f, 1.2f}) {
+          Part(p, "Pole", ShapeKind::Cylinder, Rgb(0.9f, 0.9f, 0.9f), Vec3(-11.5f, kGround + 1.5f, z), Vec3(0.1f, 3.f, 0.1f));
+          Part(p, "Flag", ShapeKind::Box, flag, Vec3(-11.1f, kGround + 2.7f, z), Vec3(0.8f, 0.5f, 0.05f));
+        }
+        break;
+      case 75:
+        p = piece(level, "Statue");
+        Part(p, "Plinth", ShapeKind::Box, stone, Vec3(-9.5f, kGround + 0.3f, 0.f), Vec3(1.f, 0.6f, 1.f));
+        Part(p, "Dino", ShapeKind::Sphere, stone, Vec3(-9.5f, kGround + 1.1f, 0.f), Vec3(0.7f, 1.f, 0.9f));
+        Part(p, "Head", ShapeKind::Sphere, stone, Vec3(-9.5f, kGround + 1.8f, 0.3f), Vec3(0.45f));
+        break;
+      default:
+        p = piece(level, "Arch");
+        for (float x : {-10.2f, -7.8f})
+          Part(p, "Post", ShapeKind::Box, gold, Vec3(x, kGround + 1.25f, -6.2f), Vec3(0.25f, 2.5f, 0.25f));
+        Part(p, "Beam", ShapeKind::Box, gold, Vec3(-9.f, kGround + 2.6f, -6.2f), Vec3(2.8f, 0.3f, 0.3f));
+        break;
+    }
+    upgrade->_subObjects.push_back({Ref<GameObject>(p->gameObject()), level});
+  }
 }
 
 // The cars a wheel-car ride needs for the most seats its data opens, in cars of `perCar` seats.
@@ -237,6 +359,27 @@ GameObject* GroundFerrisModel(Transform* parent) {
   Part(p, "Platform", ShapeKind::Cylinder, Rgb(0.95f, 0.75f, 0.3f), Vec3(0.f, 0.1f, 0.f), Vec3(7.6f, 0.2f, 7.6f));
   Part(p, "Pole", ShapeKind::Cylinder, Rgb(0.9f, 0.9f, 0.95f), Vec3(0.f, 2.f, 0.f), Vec3(0.5f, 4.f, 0.5f));
   Part(p, "Canopy", ShapeKind::Cylinder, Rgb(0.9f, 0.3f, 0.35f), Vec3(0.f, 4.1f, 0.f), Vec3(3.f, 0.4f, 3.f));
+  // Two little dinosaurs ride on the canopy and hop while the wheel turns.
+  std::string start = "GroundFerrisStart";
+  std::string stop = "GroundFerrisStop";
+  if (GroundFerris* ride = parent ? parent->gameObject()->GetComponentInParent<GroundFerris>() : nullptr) {
+    start = ride->GroundFerrisStart;
+    stop = ride->GroundFerrisStop;
+  }
+  for (int i = 0; i < 2; ++i) {
+    const float side = i == 0 ? -1.f : 1.f;
+    MakeRideAnimal(p, "RideDino" + std::to_string(i), Vec3(0.7f * side, 4.3f, 0.f), 0.6f,
+                   i == 0 ? Rgb(0.45f, 0.7f, 0.35f) : Rgb(0.95f, 0.55f, 0.25f), start, stop,
+                   [i](Transform* head) {
+                     return std::vector<TweenEntry>{
+                         Repeating(TweenEntryKind::LocalMove, Vec3(0.f, 0.35f, 0.f), i == 0 ? 0.35f : 0.45f,
+                                   LoopType::Yoyo, Ease::OutQuad),
+                         Repeating(TweenEntryKind::LocalMove, Vec3(0.f, 0.f, 0.15f), 0.3f, LoopType::Yoyo,
+                                   Ease::InOutSine, head)};
+                   })
+        ->transform()
+        ->SetLocalEulerAngles(Vec3(0.f, 90.f * side, 0.f));
+  }
   const int cars = WheelCarCount(ConstructionType::GROUND_FERRIS, wheel->numberSeatPerCar);
   for (int i = 0; i < cars; ++i) {
     const float r = 2.f * kPi * float(i) / float(cars);
@@ -319,9 +462,10 @@ std::vector<Ref<Transform>> WildLand(GameObject* site, const std::string& sectio
 // The attraction object of a kind at its section's site, built from the model table when bought.
 template <class Kind>
 Kind* PlaceAttraction(PlayableContructionManager* manager, const char* name, SectionEnum section,
-                      const std::string& model) {
+                      const std::string& model, Vec4 colour) {
   GameObject* go = CreateObject(name);
-  if (GameObject* site = World::Current().Find(SiteObjectName(section))) {
+  GameObject* site = World::Current().Find(SiteObjectName(section));
+  if (site) {
     go->transform()->SetPosition(site->transform()->position());
     go->transform()->SetRotation(site->transform()->rotation());
   } else {
@@ -335,6 +479,7 @@ Kind* PlaceAttraction(PlayableContructionManager* manager, const char* name, Sec
     kind->modelLevelDataScriptableObject = std::move(table);
   }
   go->AddComponent<GameInParkUpgrade>();
+  if (site) AddUpgradeScenery(go, kind->constructionType, site->transform(), colour);
   manager->playableConstructionInfos.push_back({name, Ref<AbstractPlayableConstruction>(kind)});
   const ConstructionType type = kind->constructionType;
   GameObject* incomeGo = CreateObject("Income" + ToString(type));
@@ -345,9 +490,11 @@ Kind* PlaceAttraction(PlayableContructionManager* manager, const char* name, Sec
 // The roller coaster, the attraction every park opens with: a closed loop of track beside its site
 // with its train, there from the start (the park owns it from the first day).
 RollerCoaster* BuildRollerCoaster(PlayableContructionManager* manager, SectionEnum section) {
-  auto* coaster = PlaceAttraction<RollerCoaster>(manager, "RollerCoaster", section, "");
-  // The loop stands square to the world, as it always has.
+  auto* coaster = PlaceAttraction<RollerCoaster>(manager, "RollerCoaster", section, "", Rgb(0.6f, 0.3f, 0.6f));
+  // The loop stands square to the world, as it always has; its scenery keeps to the site.
+  const Quat siteRotation = coaster->transform()->rotation();
   coaster->transform()->SetRotation(Quat(1.f, 0.f, 0.f, 0.f));
+  if (Transform* scenery = coaster->transform()->Find("Scenery")) scenery->SetRotation(siteRotation);
   GameObject* train = CreateObject("Train", coaster->transform());
   train->transform()->SetLocalPosition(Vec3(0.f, 0.5f, 0.f));
   std::vector<Vec3> points;
@@ -359,6 +506,15 @@ RollerCoaster* BuildRollerCoaster(PlayableContructionManager* manager, SectionEn
   auto* cars = train->AddComponent<SplineGameShowPeople>();
   cars->_splineComputer = Ref<Spline>(track);
   cars->trainCarTemplate = kCoasterCarTemplate;
+  // A dinosaur in the middle of the loop turns to follow the train and nods while the coaster runs.
+  MakeRideAnimal(coaster->transform(), "RideDino", Vec3(0.f, kSiteTop, 0.f), 1.6f, Rgb(0.4f, 0.65f, 0.4f),
+                 coaster->_rollerCoasterStart, coaster->_rollerCoasterStop, [](Transform* head) {
+                   return std::vector<TweenEntry>{
+                       Repeating(TweenEntryKind::LocalRotate, Vec3(0.f, 360.f, 0.f), 12.f, LoopType::Restart,
+                                 Ease::Linear),
+                       Repeating(TweenEntryKind::LocalMove, Vec3(0.f, 0.12f, 0.f), 0.4f, LoopType::Yoyo,
+                                 Ease::InOutSine, head)};
+                 });
   return coaster;
 }
 
@@ -389,22 +545,22 @@ void BuildAttractions(PlayableContructionManager* manager) {
         coaster = BuildRollerCoaster(manager, at.section)->gameObject();
         break;
       case ConstructionType::WHEEL:
-        wheel = PlaceAttraction<FerrisWheel>(manager, "FerrisWheel", at.section, kFerrisWheelModel)->gameObject();
+        wheel = PlaceAttraction<FerrisWheel>(manager, "FerrisWheel", at.section, kFerrisWheelModel, Rgb(0.95f, 0.35f, 0.45f))->gameObject();
         break;
       case ConstructionType::CINEMA:
-        PlaceAttraction<Cinema>(manager, "Cinema", at.section, kCinemaModel);
+        PlaceAttraction<Cinema>(manager, "Cinema", at.section, kCinemaModel, Rgb(0.75f, 0.15f, 0.2f));
         break;
       case ConstructionType::GROUND_FERRIS:
-        PlaceAttraction<GroundFerris>(manager, "GroundFerris", at.section, kGroundFerrisModel);
+        PlaceAttraction<GroundFerris>(manager, "GroundFerris", at.section, kGroundFerrisModel, Rgb(0.35f, 0.75f, 0.45f));
         break;
       case ConstructionType::RIVER_GAME:
-        PlaceAttraction<RiverGame>(manager, "RiverGame", at.section, kRiverModel);
+        PlaceAttraction<RiverGame>(manager, "RiverGame", at.section, kRiverModel, Rgb(0.25f, 0.55f, 0.85f));
         break;
       case ConstructionType::HILL_TRACK:
-        PlaceAttraction<HillTrack>(manager, "HillTrack", at.section, kHillTrackModel);
+        PlaceAttraction<HillTrack>(manager, "HillTrack", at.section, kHillTrackModel, Rgb(0.9f, 0.45f, 0.2f));
         break;
       case ConstructionType::WATER_DINO:
-        PlaceAttraction<WaterDino>(manager, "WaterDino", at.section, kWaterDinoModel);
+        PlaceAttraction<WaterDino>(manager, "WaterDino", at.section, kWaterDinoModel, Rgb(0.15f, 0.5f, 0.65f));
         break;
       default:
         break;

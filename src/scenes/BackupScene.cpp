@@ -28,6 +28,7 @@
 #include "core/TargetFps.h"
 #include "core/TextureManager.h"
 #include "scenes/BackupAttractions.h"
+#include "scenes/BackupCarPark.h"
 #include "scenes/BackupSideStops.h"
 #include "scenes/ParkSceneComponents.h"
 #include "scenes/SectionTapTarget.h"
@@ -52,12 +53,15 @@
 #include "platform/tween/TweenGroup.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
+#include "visitors/BatmanCarShed.h"
 #include "visitors/Car.h"
 #include "visitors/CarBackWardController.h"
 #include "visitors/CarSeatingController.h"
 #include "visitors/CarShakeAnimation.h"
+#include "visitors/CarShed.h"
 #include "visitors/CarSpawner.h"
 #include "visitors/CarSpeedController.h"
+#include "visitors/CarWheelAnimation.h"
 #include "visitors/Guest.h"
 #include "visitors/GuestManager.h"
 #include "visitors/GuestSpeedController.h"
@@ -241,15 +245,49 @@ void RegisterGuestTemplate() {
 }
 
 // The car: its own mover is the forward pivot, carrying the body with two rows of seats (two or three
-// visitors); the backward pivot carries the reversed mover that backs the whole car out of its parking
-// place while the car hangs under it. Speed and squash as every car.
+// visitors), four wheels that turn with the car's speed (the other way while it backs out) and a top
+// that swings open around the take-down and closes when the driver is back: every other car has a roof
+// that opens once its visitors are out, the others a wing that opens as they are about to get out. The
+// backward pivot carries the reversed mover that backs the whole car out of its parking place while the
+// car hangs under it. Speed and squash as every car.
 void RegisterCarTemplate() {
-  Resources::Register(kCarTemplate, [](Transform* parent) {
+  auto made = std::make_shared<int>(0);
+  Resources::Register(kCarTemplate, [made](Transform* parent) {
+    const bool wing = (*made)++ % 2 == 1;
     GameObject* go = CreateObject("Car", parent);
     GameObject* body = CreateObject("Body", go->transform());
     GameObject* shell = CreateObject("Shell", body->transform());
-    shell->transform()->SetLocalPosition(Vec3(0.f, 0.7f, 0.f));
-    shell->AddComponent<Shape>(ShapeKind::Box, Vec4(0.85f, 0.2f, 0.2f, 1.f), Vec3(1.8f, 1.4f, 3.6f));
+    shell->transform()->SetLocalPosition(Vec3(0.f, 0.75f, 0.f));
+    const Vec4 paint = wing ? Vec4(0.2f, 0.22f, 0.3f, 1.f) : Vec4(0.85f, 0.2f, 0.2f, 1.f);
+    shell->AddComponent<Shape>(ShapeKind::Box, paint, Vec3(1.8f, 0.9f, 3.6f));
+
+    // The top turns about a hinge at its rear left corner; the piece hangs off the hinge over the cabin.
+    GameObject* hinge = CreateObject("Top", body->transform());
+    hinge->transform()->SetLocalPosition(Vec3(-0.9f, 1.2f, -1.1f));
+    GameObject* lid = CreateObject("Lid", hinge->transform());
+    lid->transform()->SetLocalPosition(Vec3(0.9f, 0.25f, 1.f));
+    if (wing) {
+      lid->AddComponent<Shape>(ShapeKind::Box, Vec4(0.1f, 0.1f, 0.12f, 1.f), Vec3(1.8f, 0.15f, 2.f));
+      hinge->AddComponent<BatmanCarShed>();
+    } else {
+      lid->AddComponent<Shape>(ShapeKind::Box, Vec4(0.95f, 0.95f, 0.92f, 1.f), Vec3(1.8f, 0.5f, 2.f));
+      hinge->AddComponent<CarShed>();
+    }
+
+    // Each wheel's own Y axis is its axle; the light bar across its face shows it turning.
+    auto* wheels = body->AddComponent<CarWheelAnimation>();
+    int n = 0;
+    for (float side : {-1.f, 1.f})
+      for (float along : {-1.2f, 1.2f}) {
+        GameObject* wheel = CreateObject("Wheel" + std::to_string(n++), body->transform());
+        wheel->transform()->SetLocalPosition(Vec3(0.95f * side, 0.35f, along));
+        wheel->transform()->SetLocalEulerAngles(Vec3(0.f, 0.f, 90.f));
+        wheel->AddComponent<Shape>(ShapeKind::Cylinder, Vec4(0.15f, 0.15f, 0.15f, 1.f), Vec3(0.7f, 0.3f, 0.7f));
+        CreateObject("Bar", wheel->transform())
+            ->AddComponent<Shape>(ShapeKind::Box, Vec4(0.8f, 0.8f, 0.8f, 1.f), Vec3(0.12f, 0.34f, 0.6f));
+        wheels->carWheelAnimations.emplace_back(wheel->transform());
+      }
+
     auto* seating = go->AddComponent<CarSeatingController>();
     for (int i = 0; i < 2; ++i) {
       GameObject* s = CreateObject("Seat2_" + std::to_string(i), body->transform());
@@ -378,6 +416,7 @@ void BuildVisitorRoad() {
     auto* income = CreateObject("Income" + ToString(type))->AddComponent<ConstructionIncome>();
     income->constructionType = type;
   }
+  BuildBackupCarPark();
 }
 
 

@@ -233,15 +233,6 @@ TEST_F(BackupAttractionsTest, AnAttractionIsBuiltOnlyOnceBoughtAndSectionsWithou
   EXPECT_EQ(cap.Count(LogLevel::Warning, ""), 0) << Lines(cap, LogLevel::Warning);
 }
 
-// True when `point` lies on the flat layout object `name` (a plane or slab, in its own frame).
-bool OnGround(const char* name, const Vec3& point) {
-  GameObject* go = World::Current().Find(name);
-  if (!go || !go->GetComponent<Shape>()) return false;
-  const Vec3 local = go->transform()->InverseTransformPoint(Vec3(point.x, go->transform()->position().y, point.z));
-  const Vec3 half = go->GetComponent<Shape>()->size * 0.5f;
-  return std::abs(local.x) <= half.x && std::abs(local.z) <= half.z;
-}
-
 TEST_F(BackupAttractionsTest, EveryConstructionsCameraSpotLiesOnItAtAZoomTheCameraReaches) {
   BuyEverything();
   OpenGame();

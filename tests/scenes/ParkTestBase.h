@@ -8,17 +8,31 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/PrefsService.h"
 #include "platform/random/Random.h"
+#include "platform/render/Shape.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
 #include "scenes/Scenes.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 
 namespace cretacea::test {
+
+// True when `point` lies over the flat layout object `name` (a plane or slab, in its own frame).
+inline bool OnGround(const char* name, const Vec3& point) {
+  GameObject* go = World::Current().Find(name);
+  if (!go || !go->GetComponent<Shape>()) return false;
+  const Vec3 local = go->transform()->InverseTransformPoint(Vec3(point.x, go->transform()->position().y, point.z));
+  const Vec3 half = go->GetComponent<Shape>()->size * 0.5f;
+  return std::abs(local.x) <= half.x && std::abs(local.z) <= half.z;
+}
 
 class ParkTest : public ::testing::Test {
  protected:

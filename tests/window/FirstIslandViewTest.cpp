@@ -125,7 +125,8 @@ TEST_F(FirstIslandViewTest, GroundPathsAndMovingThingsAreWhereTheSceneHasThem) {
         ++surfaces;
       }
     }
-  EXPECT_GT(surfaces + open, 60) << "most of the view is ground, water, paths or sea";
+  // The rest meets solids (rides, trees, booths, visitors): a third is enough for the colour checks to matter.
+  EXPECT_GT(surfaces + open, 40) << "ground, water, paths or sea in " << surfaces + open << " of 120 samples";
   EXPECT_GT(surfaces, 0) << "the island is in view";
 
   // Solids that moved in the last second are drawn at their new place, in their own colour.
