@@ -38,6 +38,7 @@ void CarWheelAnimation::Follow(Car* car, Subscription& into) {
 void CarWheelAnimation::Update() {
   // An amount per frame, as the wheels were authored.
   const float degrees = _speed * multiplier * _direction;
+  if (degrees == 0.f) return;  // a standing car: most of the car park
   for (const Ref<Transform>& r : carWheelAnimations)
     if (Transform* wheel = r.Get()) wheel->Rotate(Vec3(0.f, degrees, 0.f));
 }

@@ -59,6 +59,19 @@ TEST_F(SplineTest, ArcLengthOfLinesCirclesAndPlacedTracks) {
   line->transform()->SetLocalScale(Vec3(2.f));
   EXPECT_NEAR(line->Length(), 60.0, 1e-3);
   EXPECT_NEAR(line->Evaluate(1.0).position.y, 5.f, 1e-4f);
+
+  // So do the objects above it: a parent that moves or turns, and a move to another parent.
+  GameObject* ride = CreateObject("Ride");
+  GameObject* other = CreateObject("Other");
+  other->transform()->SetLocalScale(Vec3(0.5f));
+  line->transform()->SetParent(ride->transform(), false);
+  EXPECT_NEAR(line->Evaluate(1.0).position.x, 60.f, 1e-3f);
+  ride->transform()->SetLocalEulerAngles(Vec3(0.f, 90.f, 0.f));
+  EXPECT_NEAR(line->Evaluate(1.0).position.z, -60.f, 1e-3f) << "turned with its parent";
+  ride->transform()->SetPosition({0, 0, 100});
+  EXPECT_NEAR(line->Evaluate(1.0).position.z, 40.f, 1e-3f) << "moved with its parent";
+  line->transform()->SetParent(other->transform(), false);
+  EXPECT_NEAR(line->Length(), 30.0, 1e-3) << "scaled by its new parent";
 }
 
 TEST_F(SplineTest, UniformFollowerKeepsAnEvenSpeedAlongUnevenlySpacedPoints) {

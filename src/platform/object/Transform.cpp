@@ -13,6 +13,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(const Vec3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Touch();
 }
 
 Quat Transform::rotation() const {
@@ -21,6 +22,7 @@ Quat Transform::rotation() const {
 
 void Transform::SetRotation(const Quat& q) {
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
+  Touch();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -54,6 +56,7 @@ void Transform::DetachFromParent() {
   auto& sib = parent_->children_;
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   parent_ = nullptr;
+  Touch();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -64,6 +67,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Vec3 ws = lossyScale();
   DetachFromParent();
   parent_ = newParent;
+  Touch();
   if (newParent) newParent->children_.push_back(this);
   if (worldPositionStays) {
     SetPosition(wp);
@@ -71,9 +75,16 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vec3 ps = newParent ? newParent->lossyScale() : Vec3(1.f);
     auto safeDiv = [](float a, float b) { return b == 0.f ? a : a / b; };
     localScale_ = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
+    Touch();
   }
   GameObject* go = gameObject();
   go->RefreshActiveInHierarchy(newParent ? newParent->gameObject()->activeInHierarchy() : true);
+}
+
+std::uint64_t Transform::worldPoseVersion() const {
+  std::uint64_t v = poseVersion_;
+  for (const Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->poseVersion_);
+  return v;
 }
 
 Transform* Transform::GetChild(int index) const {

@@ -4,6 +4,7 @@
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,13 +13,25 @@ namespace cretacea {
 class Transform final : public Component {
  public:
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    Touch();
+  }
   Quat localRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+  void SetLocalRotation(const Quat& q) {
+    localRotation_ = glm::normalize(q);
+    Touch();
+  }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(const Vec3& s) { localScale_ = s; }
+  void SetLocalScale(const Vec3& s) {
+    localScale_ = s;
+    Touch();
+  }
   Vec3 localEulerAngles() const { return Math::ToEuler(localRotation_); }
-  void SetLocalEulerAngles(const Vec3& e) { localRotation_ = Math::Euler(e); }
+  void SetLocalEulerAngles(const Vec3& e) {
+    localRotation_ = Math::Euler(e);
+    Touch();
+  }
 
   Vec3 position() const;
   void SetPosition(const Vec3& p);
@@ -54,10 +67,18 @@ class Transform final : public Component {
   Transform* root();
   bool IsChildOf(const Transform* other) const;
 
+  // A number that rises whenever this transform's world pose may have changed: the highest change number
+  // of it and its parents. Every change (pose or parent) takes a number above all earlier ones, so a
+  // cache of world positions stays valid exactly while this number stays the same.
+  std::uint64_t worldPoseVersion() const;
+
  private:
   friend class GameObject;
   friend class World;
   void DetachFromParent();
+  void Touch() { poseVersion_ = ++poseChanges_; }
+  static inline std::uint64_t poseChanges_ = 0;
+  std::uint64_t poseVersion_ = 0;
   Vec3 localPosition_{0.f};
   Quat localRotation_{1.f, 0.f, 0.f, 0.f};
   Vec3 localScale_{1.f};

@@ -48,13 +48,9 @@ Vec3 Spline::CurveAt(double u, Vec3* derivative) const {
 
 const Spline::Table& Spline::table() const {
   const Transform* tr = transform();
-  Vec3 pos = tr ? tr->position() : Vec3(0.f);
-  Quat rot = tr ? tr->rotation() : Math::Identity();
-  Vec3 scale = tr ? tr->lossyScale() : Vec3(1.f);
-  if (!dirty_ && pos == cachedPos_ && rot == cachedRot_ && scale == cachedScale_) return table_;
-  cachedPos_ = pos;
-  cachedRot_ = rot;
-  cachedScale_ = scale;
+  const std::uint64_t pose = tr ? tr->worldPoseVersion() : 0;
+  if (!dirty_ && pose == cachedPose_) return table_;
+  cachedPose_ = pose;
   dirty_ = false;
   world_.clear();
   for (const Vec3& p : points_) world_.push_back(tr ? tr->TransformPoint(p) : p);

@@ -8,6 +8,7 @@
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace cretacea {
@@ -53,8 +54,7 @@ class Spline final : public Component {
   mutable std::vector<Vec3> world_;
   mutable Table table_;
   mutable bool dirty_ = true;
-  mutable Vec3 cachedPos_{0.f}, cachedScale_{1.f};
-  mutable Quat cachedRot_{1.f, 0.f, 0.f, 0.f};
+  mutable std::uint64_t cachedPose_ = 0;  // the object's world pose version the table was made for
 };
 
 }  // namespace cretacea
