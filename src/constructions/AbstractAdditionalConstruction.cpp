@@ -41,30 +41,9 @@ Guest* AbstractAdditionalConstruction::VisitGuest(uint64_t visit) const {
   return guest;
 }
 
-void AbstractAdditionalConstruction::WalkTo(uint64_t visit, int nodeId, std::function<void(Guest*)> arrived) {
-  Guest* guest = VisitGuest(visit);
-  if (!guest) {
-    EndVisit(visit);
-    return;
-  }
-  Ref<AbstractAdditionalConstruction> self(this);
-  guest->GotoPoint(nodeId, [self, visit, arrived = std::move(arrived)] {
-    AbstractAdditionalConstruction* stop = self.Get();
-    if (!stop) return;
-    Guest* g = stop->VisitGuest(visit);
-    if (!g) {
-      stop->EndVisit(visit);
-      return;
-    }
-    arrived(g);
-  });
-}
-
-void AbstractAdditionalConstruction::Later(uint64_t visit, float seconds, std::function<void(Guest*)> step) {
-  auto it = _visits.find(visit);
-  if (it == _visits.end()) return;
-  Ref<AbstractAdditionalConstruction> self(this);
-  RoutineHandle handle = Util::DelayFromSecond(seconds, [self, visit, step = std::move(step)] {
+std::function<void()> AbstractAdditionalConstruction::Resume(uint64_t visit, std::function<void(Guest*)> step) {
+  // The stop may be gone by then, or the visitor back in the pool: then the step is dropped.
+  return [self = Ref<AbstractAdditionalConstruction>(this), visit, step = std::move(step)] {
     AbstractAdditionalConstruction* stop = self.Get();
     if (!stop) return;
     Guest* g = stop->VisitGuest(visit);
@@ -73,8 +52,22 @@ void AbstractAdditionalConstruction::Later(uint64_t visit, float seconds, std::f
       return;
     }
     step(g);
-  });
-  it->second.pending.push_back(handle);
+  };
+}
+
+void AbstractAdditionalConstruction::WalkTo(uint64_t visit, int nodeId, std::function<void(Guest*)> arrived) {
+  Guest* guest = VisitGuest(visit);
+  if (!guest) {
+    EndVisit(visit);
+    return;
+  }
+  guest->GotoPoint(nodeId, Resume(visit, std::move(arrived)));
+}
+
+void AbstractAdditionalConstruction::Later(uint64_t visit, float seconds, std::function<void(Guest*)> step) {
+  auto it = _visits.find(visit);
+  if (it == _visits.end()) return;
+  it->second.pending.push_back(Util::DelayFromSecond(seconds, Resume(visit, std::move(step))));
 }
 
 void AbstractAdditionalConstruction::EndVisit(uint64_t visit) {

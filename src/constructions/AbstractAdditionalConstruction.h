@@ -42,6 +42,9 @@ class AbstractAdditionalConstruction : public Component {
   void EndVisit(uint64_t visit);
 
  private:
+  // `step` wrapped to run only while this stop lives and the visit is under way.
+  std::function<void()> Resume(uint64_t visit, std::function<void(Guest*)> step);
+
   struct Visit {
     Ref<Guest> guest;
     uint32_t serial = 0;

@@ -28,6 +28,7 @@
 #include "visitors/Line.h"
 #include "visitors/Slot.h"
 #include "visitors/paths/AbstractMovingObject.h"
+#include "visitors/paths/GraphOf.h"
 #include "visitors/paths/Graphway.h"
 #include "visitors/paths/GuestPath.h"
 
@@ -54,8 +55,7 @@ void AbstractPlayableConstruction::Start() {
     Log::Error("No park section {} for the attraction {}", ToString(sectionEnum), ToString(constructionType));
   }
 
-  if (GuestPath* path = World::Current().FindObjectOfType<GuestPath>(true))
-    _graphway = Ref<Graphway>(path->gameObject()->GetComponent<Graphway>());
+  _graphway = Ref<Graphway>(GraphOf<GuestPath>());
   if (Graphway* graph = _graphway.Get()) {
     if (_sectionNodeData.outNode) _outPosition = graph->GetNodePositon(_sectionNodeData.outNode->number);
   } else {

@@ -22,6 +22,7 @@
 #include "visitors/Line.h"
 #include "visitors/Slot.h"
 #include "visitors/paths/CarPath.h"
+#include "visitors/paths/GraphOf.h"
 #include "visitors/paths/Graphway.h"
 
 #include <algorithm>
@@ -60,8 +61,7 @@ bool SameTrip(const Ref<Car>& ref, uint32_t trip) {
 // --- Set-up -----------------------------------------------------------------------------------------
 
 void CarParkController::Awake() {
-  if (CarPath* marker = World::Current().FindObjectOfType<CarPath>(true))
-    _carPath = Ref<Graphway>(marker->gameObject()->GetComponent<Graphway>());
+  _carPath = Ref<Graphway>(GraphOf<CarPath>());
   if (!_carPath) Log::Error("The car park finds no car road (CarPath)");
   _carSpawner = Ref<CarSpawner>(World::Current().FindObjectOfType<CarSpawner>(true));
   _guestManager = Ref<GuestManager>(World::Current().FindObjectOfType<GuestManager>(true));

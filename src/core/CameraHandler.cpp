@@ -134,13 +134,7 @@ void CameraHandler::CallbackOpenPopup(const Message& m) {
   if (type && CoversThePark(*type)) _isShowPopup = true;
 }
 
-void CameraHandler::CallbackCameraFollowPosition(GameObject* obj, bool zoom, std::optional<ArrivalMessage> message) {
-  if (!obj) {
-    Log::Warning("CameraHandler: asked to fly to no object");
-    return;
-  }
-  isCameraFollowObject = true;
-  _objFollow = Ref<GameObject>(obj);
+void CameraHandler::BeginFlight(bool zoom, std::optional<ArrivalMessage> message) {
   isZoom = zoom;
   _zoomValue = 0.f;
   _iMessage = std::move(message);
@@ -152,19 +146,21 @@ void CameraHandler::CallbackCameraFollowPosition(GameObject* obj, bool zoom, std
   }
 }
 
+void CameraHandler::CallbackCameraFollowPosition(GameObject* obj, bool zoom, std::optional<ArrivalMessage> message) {
+  if (!obj) {
+    Log::Warning("CameraHandler: asked to fly to no object");
+    return;
+  }
+  isCameraFollowObject = true;
+  _objFollow = Ref<GameObject>(obj);
+  BeginFlight(zoom, std::move(message));
+}
+
 void CameraHandler::CallbackCameraFollowPosition(const CameraZoomData& zoomData, bool zoom,
                                                  std::optional<ArrivalMessage> message) {
   isCameraFollowObject = true;
   _cameraZoomData = zoomData;
-  isZoom = zoom;
-  _zoomValue = 0.f;
-  _iMessage = std::move(message);
-  _speedZoom = std::abs(_speedZoom);
-  if (zoom) {
-    _isZoomIn = true;
-    _defaultPosition = transform()->position();
-    if (Camera* c = cam.Get()) _defaultCameraZoom = c->orthographicSize;
-  }
+  BeginFlight(zoom, std::move(message));
 }
 
 void CameraHandler::CallBackMoveToDefault() {

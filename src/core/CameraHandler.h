@@ -79,6 +79,8 @@ class CameraHandler final : public Component {
 
  private:
   void CallbackOpenPopup(const Message& m);
+  // Starts the flight to the target already set: zooming in from the current view when `zoom`.
+  void BeginFlight(bool zoom, std::optional<ArrivalMessage> message);
   void ShowNewIslandBanner();
   void StepFlight(Camera& camera, float dt);
   void StepPan(Camera& camera, float dt);

@@ -10,21 +10,12 @@
 #include "platform/pool/ObjectPool.h"
 #include "platform/random/Random.h"
 #include "platform/scene/World.h"
+#include "visitors/paths/GraphOf.h"
 #include "visitors/paths/Graphway.h"
 #include "visitors/paths/GuestPath.h"
 #include "visitors/paths/GuestPathSecond.h"
 
 namespace cretacea {
-
-namespace {
-
-template <class Marker>
-Graphway* GraphOf() {
-  Marker* marker = World::Current().FindObjectOfType<Marker>(true);
-  return marker ? marker->gameObject()->template GetComponent<Graphway>() : nullptr;
-}
-
-}  // namespace
 
 void Guest::Awake() {
   AbstractMovingObject::Awake();

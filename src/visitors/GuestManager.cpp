@@ -27,6 +27,7 @@
 #include "visitors/Seat.h"
 #include "visitors/Slot.h"
 #include "visitors/paths/CarPath.h"
+#include "visitors/paths/GraphOf.h"
 #include "visitors/paths/Graphway.h"
 
 #include <algorithm>
@@ -67,9 +68,7 @@ void GuestManager::Start() { FindParts(); }
 void GuestManager::FindParts() {
   World& world = World::Current();
   if (!_ticketEntrance) _ticketEntrance = Ref<TicketEntrance>(world.FindObjectOfType<TicketEntrance>(true));
-  if (!_graphwayCarPath)
-    if (CarPath* marker = world.FindObjectOfType<CarPath>(true))
-      _graphwayCarPath = Ref<Graphway>(marker->gameObject()->GetComponent<Graphway>());
+  if (!_graphwayCarPath) _graphwayCarPath = Ref<Graphway>(GraphOf<CarPath>());
   if (!_carParkController)
     _carParkController = Ref<CarParkController>(world.FindObjectOfType<CarParkController>(true));
   if (!_playableContructionManager)

@@ -19,6 +19,7 @@
 #include "visitors/Guest.h"
 #include "visitors/GuestManager.h"
 #include "visitors/paths/CarPath.h"
+#include "visitors/paths/GraphOf.h"
 #include "visitors/paths/Graphway.h"
 #include "visitors/paths/GuestPath.h"
 
@@ -26,16 +27,6 @@
 #include <cstdint>
 
 namespace cretacea {
-
-namespace {
-
-template <class Marker>
-Graphway* GraphOf() {
-  Marker* marker = World::Current().FindObjectOfType<Marker>(true);
-  return marker ? marker->gameObject()->template GetComponent<Graphway>() : nullptr;
-}
-
-}  // namespace
 
 int InitGuestAndCar::CarCount(int places, int percentage) {
   const int64_t count = std::clamp(places, 0, kMaxPlaces);
