@@ -237,7 +237,7 @@ TEST_F(CarParkControllerTest, CarsAdmittedInConsecutiveFramesTakeDifferentPlaces
 }
 
 TEST_F(CarParkControllerTest, TheBarrierClosesTwoSecondsAfterAnAdmissionThatLeftNoSpace) {
-  MessageLog carIn;
+  MessageCounter carIn;
   MakeCarPark(3, 1, 0, false);
   carIn.Listen("CarIn");
   host.Step();
@@ -287,7 +287,7 @@ TEST_F(CarParkControllerTest, ACarTheFullWaitingLineCannotTakeGoesBackWithoutVis
 }
 
 TEST_F(CarParkControllerTest, ABasementCarDisappearsAndItsDriverLeavesInAFreshCar) {
-  MessageLog carIn, carOut, before;
+  MessageCounter carIn, carOut, before;
   // 4 spaces on 2 ground places: 2 basement spaces.
   MakeCarPark(3, 2, 1, true);
   carIn.Listen("CarIn");
@@ -311,7 +311,7 @@ TEST_F(CarParkControllerTest, ABasementCarDisappearsAndItsDriverLeavesInAFreshCa
 }
 
 TEST_F(CarParkControllerTest, OneVisitorsRoadFromTheCarThroughTheEntranceAndBack) {
-  MessageLog carIn, before, after, ticket, carOut, backStart, backStop;
+  MessageCounter carIn, before, after, ticket, carOut, backStart, backStop;
   MakeCarPark(2, 2, 0, true);
   {
     BuildScope build;
@@ -322,7 +322,7 @@ TEST_F(CarParkControllerTest, OneVisitorsRoadFromTheCarThroughTheEntranceAndBack
     go->AddComponent<EntranceTicketsUpgrade>();
     flow->_ticketEntrance = Ref<TicketEntrance>(e);
   }
-  std::vector<std::pair<std::string, MessageLog*>> logs = {{"CarIn", &carIn},
+  std::vector<std::pair<std::string, MessageCounter*>> logs = {{"CarIn", &carIn},
                                                            {"MessageBeforeTakeDownGuestFromCar", &before},
                                                            {"MessageAfterTakeDownGuestFromCar", &after},
                                                            {"BuyTicket_ENTRANCE_TICKETS", &ticket},

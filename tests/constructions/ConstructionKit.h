@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GraphBuilder.h"
+#include "WorldTestBase.h"
 
 #include <gtest/gtest.h>
 
@@ -86,19 +87,6 @@ class TestTapTarget : public Component, public ConstructionTapTarget, public Poi
   void OnPointerReleaseOver(const PointerEvent&) override { opened.push_back(constructionType); }
 };
 
-// Counts the messages of a name.
-struct MessageCounter {
-  std::vector<double> times;
-  std::vector<std::any> payloads;
-  void Listen(const std::string& name) {
-    MessageBus::Current().AddListener(name, [this](const Message& m) {
-      times.push_back(Time::timeAsDouble());
-      payloads.push_back(m.payload ? *m.payload : std::any{});
-    });
-  }
-  int count() const { return static_cast<int>(times.size()); }
-};
-
 inline GameInParkData RideData(ConstructionType type, int seats, int queue, float duration = 12.f) {
   GameInParkData d;
   d.priceBuilding = "100";
@@ -117,27 +105,18 @@ inline GameInParkData RideData(ConstructionType type, int seats, int queue, floa
   return d;
 }
 
-class ConstructionTest : public ::testing::Test {
+class ConstructionTest : public WorldTest {
  public:
+  ConstructionTest() : WorldTest(4242) {}
+
   static constexpr int kSpawnNode = 0;
   static constexpr int kTicketNode = 1;
   static constexpr int kExitNode = 2;
   static constexpr int kFirstQueueNode = 10;
 
  protected:
-  void SetUp() override {
-    Log::SetPrinting(false);
-    Engine::Reset();
-    PrefsService::SetCurrent(&prefs);
-    prefs.DeleteAll();
-    prefs.SetInt("IsTutoriaShowed", 1);
-    Random::Default().Seed(4242);
-  }
-
-
   void TearDown() override {
-    Engine::Reset();
-    PrefsService::SetCurrent(nullptr);
+    WorldTest::TearDown();
     for (const char* pool : {"CollectMoneyFx", "MoneyFX", "TakeGuestFx"})
       Resources::Unregister(std::string("Effects/") + pool);
   }
@@ -276,8 +255,6 @@ class ConstructionTest : public ::testing::Test {
     return out;
   }
 
-  MemoryPrefs prefs;
-  HeadlessHost host{1.0 / 60.0};
   Ref<Graphway> graph;
   PlayableContructionManager* manager = nullptr;
   PlaySection* playSection = nullptr;

@@ -36,6 +36,7 @@
 #include <any>
 #include <functional>
 #include "GraphBuilder.h"
+#include "WorldTestBase.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -45,19 +46,6 @@ namespace cretacea::test {
 
 // One frame's worth of slack for "at t seconds" checks.
 constexpr double kFrame = 1.0 / 60.0 + 1e-6;
-
-// Counts the messages of a name, with their times and payloads.
-struct MessageLog {
-  std::vector<double> times;
-  std::vector<std::any> payloads;
-  void Listen(const std::string& name) {
-    MessageBus::Current().AddListener(name, [this](const Message& m) {
-      times.push_back(Time::timeAsDouble());
-      payloads.push_back(m.payload ? *m.payload : std::any{});
-    });
-  }
-  int count() const { return static_cast<int>(times.size()); }
-};
 
 // A booth widget that records what the entrance asks of it.
 class FakeCooldown : public Component, public CooldownWidget {
@@ -90,8 +78,10 @@ class FakeBubbles : public Component, public RestroomBubble {
   }
 };
 
-class RoadTest : public ::testing::Test {
+class RoadTest : public WorldTest {
  public:
+  RoadTest() : WorldTest(777) {}
+
   // Footpath nodes.
   static constexpr int kFootOrigin = 0;
   static constexpr int kPreNode = 1;
@@ -111,17 +101,8 @@ class RoadTest : public ::testing::Test {
   inline static const std::string kCarTemplate = "Tests/Road/Car";
 
  protected:
-  void SetUp() override {
-    Log::SetPrinting(false);
-    Engine::Reset();
-    PrefsService::SetCurrent(&prefs);
-    prefs.DeleteAll();
-    prefs.SetInt("IsTutoriaShowed", 1);
-    Random::Default().Seed(777);
-  }
   void TearDown() override {
-    Engine::Reset();
-    PrefsService::SetCurrent(nullptr);
+    WorldTest::TearDown();
     Resources::Unregister(kGuestTemplate);
     Resources::Unregister(kCarTemplate);
   }
@@ -262,8 +243,6 @@ class RoadTest : public ::testing::Test {
   int CarsOut() const { return pools->SpawnedCount("Car"); }
   int GuestsOut() const { return pools->SpawnedCount("Guest"); }
 
-  MemoryPrefs prefs;
-  HeadlessHost host{1.0 / 60.0};
   GameDataManager* store = nullptr;
   Ref<Graphway> footpath;
   Ref<Graphway> road;

@@ -142,7 +142,7 @@ TEST_F(TicketEntranceTest, StoredBoothsOpenAtStartAndBuildsOpenTheNext) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    MessageLog queue3;
+    MessageCounter queue3;
     LogCapture cap;
     MakeEntrance(4, 2, c.stored);
     queue3.Listen("UpdateQueueTicketEntrance3");
@@ -182,8 +182,8 @@ TEST_F(TicketEntranceTest, TheHeadVisitorChecksInWhenTheBoothsTimeIsUp) {
   for (bool vip : {false, true}) {
     SCOPED_TRACE(vip ? "VIP" : "normal visitor");
     SetUp();
-    MessageLog tickets;
-    MessageLog queue0;
+    MessageCounter tickets;
+    MessageCounter queue0;
     MakeEntrance(2, 3);
     tickets.Listen("BuyTicket_ENTRANCE_TICKETS");
     queue0.Listen("UpdateQueueTicketEntrance0");
@@ -223,7 +223,7 @@ TEST_F(TicketEntranceTest, TheHeadVisitorChecksInWhenTheBoothsTimeIsUp) {
 }
 
 TEST_F(TicketEntranceTest, FreeCheckInDuringACountdownLetsTheHeadThroughAtOnce) {
-  MessageLog tickets;
+  MessageCounter tickets;
   MakeEntrance(1, 3);
   tickets.Listen("BuyTicket_ENTRANCE_TICKETS");
   host.Step();
@@ -258,7 +258,7 @@ TEST_F(TicketEntranceTest, FreeCheckInDuringACountdownLetsTheHeadThroughAtOnce) 
 }
 
 TEST_F(TicketEntranceTest, FreeCheckInWithNobodyAtTheHeadOnlyHidesTheWidget) {
-  MessageLog tickets;
+  MessageCounter tickets;
   Common::IsBoostFreeCheckIn.Set(true);
   MakeEntrance(2, 2, 2);
   tickets.Listen("BuyTicket_ENTRANCE_TICKETS");
@@ -270,7 +270,7 @@ TEST_F(TicketEntranceTest, FreeCheckInWithNobodyAtTheHeadOnlyHidesTheWidget) {
 }
 
 TEST_F(TicketEntranceTest, ACheckInTimeChangedDuringACountdownAppliesFromTheNextVisitor) {
-  MessageLog tickets;
+  MessageCounter tickets;
   MakeEntrance(1, 3);
   tickets.Listen("BuyTicket_ENTRANCE_TICKETS");
   host.Step();
@@ -327,7 +327,7 @@ TEST_F(TicketEntranceTest, ABadCheckInTimeChangeIsLoggedAndIgnored) {
 }
 
 TEST_F(TicketEntranceTest, ArrivingVisitorsFillTheLinesAndAllCheckIn) {
-  MessageLog tickets;
+  MessageCounter tickets;
   MakeEntrance(2, 2, 2, 60);
   tickets.Listen("BuyTicket_ENTRANCE_TICKETS");
   host.Step();

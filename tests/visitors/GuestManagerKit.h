@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GraphBuilder.h"
+#include "WorldTestBase.h"
 
 #include <gtest/gtest.h>
 
@@ -119,8 +120,10 @@ struct MessageLog {
   int Count(const std::string& name) const { return static_cast<int>(Times(name).size()); }
 };
 
-class GuestFlowTest : public ::testing::Test {
+class GuestFlowTest : public WorldTest {
  public:
+  GuestFlowTest() : WorldTest(777) {}
+
   // Footpath nodes.
   static constexpr int kHub = 0;
   static constexpr int kPreNode = 1;
@@ -144,17 +147,11 @@ class GuestFlowTest : public ::testing::Test {
 
  protected:
   void SetUp() override {
-    Log::SetPrinting(false);
-    Engine::Reset();
-    PrefsService::SetCurrent(&prefs);
-    prefs.DeleteAll();
-    prefs.SetInt("IsTutoriaShowed", 1);
-    Random::Default().Seed(777);
+    WorldTest::SetUp();
     RegisterTemplates();
   }
   void TearDown() override {
-    Engine::Reset();
-    PrefsService::SetCurrent(nullptr);
+    WorldTest::TearDown();
     Resources::Unregister("Prefabs/TestGuest");
     Resources::Unregister("Prefabs/TestCar");
   }
@@ -376,8 +373,6 @@ class GuestFlowTest : public ::testing::Test {
   }
   bool InPool(Guest* g) const { return g && !pools->IsSpawned(g->gameObject()); }
 
-  MemoryPrefs prefs;
-  HeadlessHost host{1.0 / 60.0};
   GameDataManager* store = nullptr;
   Ref<Graphway> guestPath;
   Ref<Graphway> carPath;
