@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "ConstructionKit.h"
+#include "ScriptedRide.h"
 #include "constructions/ConstructionHooks.h"
 #include "constructions/GameInParkUpgrade.h"
 #include "constructions/UpgradeType.h"
@@ -13,33 +14,10 @@
 namespace cretacea::test {
 namespace {
 
-// A ride whose mechanism the test drives: it keeps the end-of-ride callback until told to end.
-class TestRide : public AbstractPlayableConstruction {
- public:
-  int readySeats = 100;
-  int rides = 0;
-  int seatUpgrades = 0;
-  std::function<void()> callback;
-  void CallbackUpgradeSeating() override { ++seatUpgrades; }
-  void ExecuteLogicPlay(std::function<void()> cb) override {
-    callback = std::move(cb);
-    ++rides;
-  }
-  void GetGuestInLineToPlay() override { TakeStandingGuests(std::min(slotCount, GetOpenedSeat())); }
-  void EndRide() {
-    auto cb = std::move(callback);
-    callback = nullptr;
-    if (cb) cb();
-  }
-
- protected:
-  int ReadySeats() override { return readySeats; }
-};
-
 class PlayCycleTest : public ConstructionTest {
  protected:
-  TestRide* Ride(int seats, int openQueue, int queueNodes = 12) {
-    TestRide* r = MakeAttraction<TestRide>(RideData(ConstructionType::CINEMA, seats, openQueue), queueNodes);
+  ScriptedRide* Ride(int seats, int openQueue, int queueNodes = 12) {
+    ScriptedRide* r = MakeAttraction<ScriptedRide>(RideData(ConstructionType::CINEMA, seats, openQueue), queueNodes);
     host.Step();
     return r;
   }
@@ -67,7 +45,7 @@ TEST_F(PlayCycleTest, WhoRidesAndWhoWaitsAtATick) {
   for (const TickCase& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    TestRide* ride = Ride(c.seats, 12);
+    ScriptedRide* ride = Ride(c.seats, 12);
     ride->readySeats = c.mechanismSeats;
     MessageCounter out;
     out.Listen("GuestOutQueueEvent");
@@ -105,7 +83,7 @@ TEST_F(PlayCycleTest, AReorderedVisitorGoesToItsNewPlace) {
   for (const Case& c : {Case{"waiting at the ticket node", false}, Case{"walking to its place", true}}) {
     SCOPED_TRACE(c.name);
     SetUp();
-    TestRide* ride = Ride(2, 4);
+    ScriptedRide* ride = Ride(2, 4);
     TestGuest* a = StandAt(ride, 0);
     TestGuest* b = StandAt(ride, 1);
     MessageCounter paid;
@@ -138,7 +116,7 @@ TEST_F(PlayCycleTest, AdmissionPaysAtTheTicketNodeThenQueues) {
   for (bool vip : {false, true}) {
     SCOPED_TRACE(vip ? "VIP" : "normal");
     SetUp();
-    TestRide* ride = Ride(8, 4);
+    ScriptedRide* ride = Ride(8, 4);
     Effects();
     MessageCounter atTicket, buy, inQueue;
     atTicket.Listen("GuestInQueueEventCINEMA");
@@ -168,7 +146,7 @@ TEST_F(PlayCycleTest, AdmissionPaysAtTheTicketNodeThenQueues) {
 }
 
 TEST_F(PlayCycleTest, AFullQueueHandsTheVisitorBack) {
-  TestRide* ride = Ride(8, 2, 4);
+  ScriptedRide* ride = Ride(8, 2, 4);
   StandAt(ride, 0);
   StandAt(ride, 1);
   EXPECT_FALSE(ride->CheckEmptySlotFromOutSide()) << "places 2 and 3 are locked";
@@ -181,7 +159,7 @@ TEST_F(PlayCycleTest, AFullQueueHandsTheVisitorBack) {
 }
 
 TEST_F(PlayCycleTest, RatioOfFreePlacesCountsTheBoughtQueue) {
-  TestRide* ride = Ride(8, 4, 6);
+  ScriptedRide* ride = Ride(8, 4, 6);
   EXPECT_FLOAT_EQ(ride->GetRatioOfFreeSlot(), 100.f);
   StandAt(ride, 0);
   EXPECT_FLOAT_EQ(ride->GetRatioOfFreeSlot(), 75.f);
@@ -197,7 +175,7 @@ TEST_F(PlayCycleTest, ReleaseOneRiderEveryQuarterSecond) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    TestRide* ride = Ride(8, 8);
+    ScriptedRide* ride = Ride(8, 8);
     std::vector<AbstractMovingObject*> bubbles;
     ConstructionHooks::showBubbleHappyAfterPlay = [&](AbstractMovingObject* g) { bubbles.push_back(g); };
     std::vector<TestGuest*> riders;
@@ -239,7 +217,7 @@ TEST_F(PlayCycleTest, ReleaseOneRiderEveryQuarterSecond) {
 }
 
 TEST_F(PlayCycleTest, ARideWithNobodyToReleaseEndsAtOnce) {
-  TestRide* ride = Ride(8, 8);
+  ScriptedRide* ride = Ride(8, 8);
   bool bubble = false;
   ConstructionHooks::showBubbleHappyAfterPlay = [&](AbstractMovingObject*) { bubble = true; };
   StandAt(ride, 0);
@@ -253,7 +231,7 @@ TEST_F(PlayCycleTest, ARideWithNobodyToReleaseEndsAtOnce) {
 }
 
 TEST_F(PlayCycleTest, UpgradeTapsOpenOnePlaceAndAskForSeats) {
-  TestRide* ride = MakeAttraction<TestRide>(RideData(ConstructionType::CINEMA, 8, 2), 5);
+  ScriptedRide* ride = MakeAttraction<ScriptedRide>(RideData(ConstructionType::CINEMA, 8, 2), 5);
   ride->gameObject()->AddComponent<GameInParkUpgrade>();
   host.Step();
   auto unlocked = [&] {
@@ -290,12 +268,12 @@ class ModelTest : public PlayCycleTest {
     for (int level : {0, 5, 10}) Resources::Unregister("Models/Ride" + std::to_string(level));
     PlayCycleTest::TearDown();
   }
-  TestRide* RideAtLevel(int level) {
+  ScriptedRide* RideAtLevel(int level) {
     prefs.SetInt("LevelTicketPriceCINEMA", level);
     auto table = std::make_shared<ModelLevelDataScriptableObject>();
     table->_modelLevelDatas = {{0, "Models/Ride0"}, {5, "Models/Ride5"}, {10, "Models/Ride10"}};
-    TestRide* ride = MakeAttraction<TestRide>(RideData(ConstructionType::CINEMA, 8, 4), 4,
-                                              [&](TestRide* r) { r->modelLevelDataScriptableObject = table; });
+    ScriptedRide* ride = MakeAttraction<ScriptedRide>(RideData(ConstructionType::CINEMA, 8, 4), 4,
+                                              [&](ScriptedRide* r) { r->modelLevelDataScriptableObject = table; });
     host.Step();
     return ride;
   }
@@ -305,7 +283,7 @@ class ModelTest : public PlayCycleTest {
       if (o->name() == name && !o->destroyMarked()) ++n;
     return n;
   }
-  std::string ModelName(TestRide* r) { return r->currentModel() ? r->currentModel()->name() : "none"; }
+  std::string ModelName(ScriptedRide* r) { return r->currentModel() ? r->currentModel()->name() : "none"; }
 };
 
 TEST_F(ModelTest, TheModelOfTheStoredLevel) {
@@ -317,7 +295,7 @@ TEST_F(ModelTest, TheModelOfTheStoredLevel) {
                  Case{12, "Model10"}}) {
     SCOPED_TRACE(c.level);
     SetUp();
-    TestRide* ride = RideAtLevel(c.level);
+    ScriptedRide* ride = RideAtLevel(c.level);
     ride->InitModel();
     host.RunFor(1.5);
     EXPECT_EQ(ModelName(ride), "none") << "the model comes 1.6 s later";
@@ -329,7 +307,7 @@ TEST_F(ModelTest, TheModelOfTheStoredLevel) {
 }
 
 TEST_F(ModelTest, UpgradesSwapTheModelOnlyAtTheTableLevels) {
-  TestRide* ride = RideAtLevel(7);
+  ScriptedRide* ride = RideAtLevel(7);
   ride->InitModel();
   host.RunFor(1.7);
   GameObject* five = ride->currentModel();
@@ -356,7 +334,7 @@ TEST_F(ModelTest, UpgradesSwapTheModelOnlyAtTheTableLevels) {
 }
 
 TEST_F(ModelTest, TwoLevelUpsWithinTheDelayLeaveOneModel) {
-  TestRide* ride = RideAtLevel(0);
+  ScriptedRide* ride = RideAtLevel(0);
   ride->InitModel();
   host.RunFor(1.7);
   ASSERT_EQ(ModelName(ride), "Model0");
@@ -371,7 +349,7 @@ TEST_F(ModelTest, TwoLevelUpsWithinTheDelayLeaveOneModel) {
 }
 
 TEST_F(ModelTest, DelaysEndWithTheAttraction) {
-  TestRide* ride = RideAtLevel(0);
+  ScriptedRide* ride = RideAtLevel(0);
   ride->InitModel();
   manager->playableConstructionInfos.push_back({"ride", Ref<AbstractPlayableConstruction>(ride)});
   ride->ActiveAndDeavtiveModelOnArea();
@@ -382,7 +360,7 @@ TEST_F(ModelTest, DelaysEndWithTheAttraction) {
 }
 
 TEST_F(ModelTest, TheSceneBoundModelCycleStepsThroughTheTable) {
-  TestRide* ride = RideAtLevel(0);
+  ScriptedRide* ride = RideAtLevel(0);
   std::vector<std::string> seen;
   for (int i = 0; i < 4; ++i) {
     ride->LoadNextModel();
@@ -394,7 +372,7 @@ TEST_F(ModelTest, TheSceneBoundModelCycleStepsThroughTheTable) {
 }
 
 TEST_F(ModelTest, ASuccessWithoutItsLevelUsesTheStoredLevel) {
-  TestRide* ride = RideAtLevel(0);
+  ScriptedRide* ride = RideAtLevel(0);
   ride->InitModel();
   host.RunFor(1.7);
   prefs.SetInt("LevelTicketPriceCINEMA", 5);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GraphBuilder.h"
+#include "ScriptedRide.h"
 #include "WorldTestBase.h"
 
 #include <gtest/gtest.h>
@@ -75,27 +76,6 @@ class TestReactions : public Component, public GuestReactions {
 
  private:
   void Record(const char* kind, Guest* g) { calls.push_back({kind, Ref<Guest>(g), Time::timeAsDouble()}); }
-};
-
-// An attraction whose ride the test ends by hand.
-class FlowRide : public AbstractPlayableConstruction {
- public:
-  int rides = 0;
-  std::function<void()> callback;
-  void CallbackUpgradeSeating() override {}
-  void ExecuteLogicPlay(std::function<void()> cb) override {
-    callback = std::move(cb);
-    ++rides;
-  }
-  void GetGuestInLineToPlay() override { TakeStandingGuests(std::min(slotCount, GetOpenedSeat())); }
-  void EndRide() {
-    auto cb = std::move(callback);
-    callback = nullptr;
-    if (cb) cb();
-  }
-
- protected:
-  int ReadySeats() override { return 100; }
 };
 
 // Every message of some names, in order, with the time it came.
@@ -326,11 +306,11 @@ class GuestFlowTest : public WorldTest {
 
   // The attraction manager with one section per attraction, and the attractions themselves (not
   // built yet: Build() lists them as the manager does).
-  std::vector<FlowRide*> MakeAttractions(int count) {
+  std::vector<ScriptedRide*> MakeAttractions(int count) {
     BuildScope build;
     GameObject* go = CreateObject("PlayableContructionManager");
     manager = go->AddComponent<PlayableContructionManager>();
-    std::vector<FlowRide*> out;
+    std::vector<ScriptedRide*> out;
     for (int k = 0; k < count; ++k) {
       const auto section = static_cast<SectionEnum>(k);
       auto* s = CreateObject("Section" + std::to_string(k), go->transform())->AddComponent<PlaySection>();
@@ -342,7 +322,7 @@ class GuestFlowTest : public WorldTest {
       d.slotIdDataList->isClosed = false;
       for (int i = 0; i < 4; ++i) d.slotIdDataList->slotDataList.push_back(QueueNode(k, i));
       s->_nodeData = d;
-      auto* a = CreateObject("Attraction" + std::to_string(k))->AddComponent<FlowRide>();
+      auto* a = CreateObject("Attraction" + std::to_string(k))->AddComponent<ScriptedRide>();
       a->constructionType = RideType(k);
       a->sectionEnum = section;
       out.push_back(a);
@@ -350,8 +330,8 @@ class GuestFlowTest : public WorldTest {
     rides = out;
     return out;
   }
-  void Build(const std::vector<FlowRide*>& list) {
-    for (FlowRide* a : list) manager->playableContructions.emplace_back(a);
+  void Build(const std::vector<ScriptedRide*>& list) {
+    for (ScriptedRide* a : list) manager->playableContructions.emplace_back(a);
   }
 
   // A visitor from the pool at a node of the footpaths.
@@ -382,7 +362,7 @@ class GuestFlowTest : public WorldTest {
   TicketEntrance* entrance = nullptr;
   CarParkController* carPark = nullptr;
   PlayableContructionManager* manager = nullptr;
-  std::vector<FlowRide*> rides;
+  std::vector<ScriptedRide*> rides;
 };
 
 constexpr double kFrame = 1.0 / 60.0 + 1e-6;

@@ -169,7 +169,7 @@ TEST_F(GuestManagerTest, TheBestRatioOfFreePlacesWinsAndTheEarlierOneOnATie) {
 }
 
 // Tells whether the visitor still listed this attraction when it was asked for a place.
-class WatchedRide : public FlowRide {
+class WatchedRide : public ScriptedRide {
  public:
   Ref<Guest> watch;
   std::vector<bool> listedWhenAsked;
@@ -179,7 +179,7 @@ class WatchedRide : public FlowRide {
       listedWhenAsked.push_back(
           std::any_of(list.begin(), list.end(), [this](const auto& r) { return r.Get() == this; }));
     }
-    return FlowRide::HasEmptySlot();
+    return ScriptedRide::HasEmptySlot();
   }
 };
 
