@@ -11,7 +11,7 @@ class CarSeatingControllerTest : public GuestFlowTest {
     MakeStore();
     MakeGraphs();
     MakePools(4, 1);
-    car = pools->Spawn("Car", carPath->GetNodePositon(kSpawn))->GetComponent<Car>();
+    car = SpawnCar();
     seats = car->SeatingController();
   }
   std::vector<Ref<Guest>> Guests(int n) {

@@ -16,10 +16,9 @@ class CarShedTest : public GuestFlowTest {
     MakeStore();
     MakeGraphs();
     MakePools(0, 2);
-    a = Take();
-    b = Take();
+    a = SpawnCar();
+    b = SpawnCar();
   }
-  Car* Take() { return pools->Spawn("Car", carPath->GetNodePositon(kSpawn))->GetComponent<Car>(); }
   template <class T>
   T* Top(Car* car) {
     T* t = CreateObject("Top", car->transform())->AddComponent<T>();

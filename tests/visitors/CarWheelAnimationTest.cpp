@@ -16,7 +16,7 @@ class CarWheelAnimationTest : public GuestFlowTest {
     MakeStore();
     MakeGraphs();
     MakePools(0, 2);
-    car = Take();
+    car = SpawnCar();
     pivots = car->gameObject()->GetComponentInChildren<CarBackWardController>(true);
     reversed = pivots->CarBackwardParent()->gameObject()->GetComponent<Car>();
     Transform* body = pivots->_car.Get();
@@ -30,7 +30,6 @@ class CarWheelAnimationTest : public GuestFlowTest {
     reversed->SetEnabled(false);
     host.Step();
   }
-  Car* Take() { return pools->Spawn("Car", carPath->GetNodePositon(kSpawn))->GetComponent<Car>(); }
   // Degrees the wheel turned about its own Y axis in one frame.
   float TurnInOneFrame() {
     const Quat before = wheel->localRotation();
@@ -65,7 +64,7 @@ TEST_F(CarWheelAnimationTest, BackingOutTurnsTheWheelsTheOtherWayAtTheReversedCa
   reversed->realSpeed.Set(4.f);
   EXPECT_NEAR(TurnInOneFrame(), 60.f, 0.01f);
 
-  MessageBus::Current().Send("CarStopBackwardEvent", Car::Payload(Take()));  // another car's
+  MessageBus::Current().Send("CarStopBackwardEvent", Car::Payload(SpawnCar()));  // another car's
   EXPECT_EQ(forwardEvents, 0);
   EXPECT_NEAR(TurnInOneFrame(), 60.f, 0.01f);
 
@@ -78,7 +77,7 @@ TEST_F(CarWheelAnimationTest, BackingOutTurnsTheWheelsTheOtherWayAtTheReversedCa
 
 TEST_F(CarWheelAnimationTest, AnotherCarsBackingOutLeavesTheWheelsAlone) {
   car->realSpeed.Set(10.f);
-  MessageBus::Current().Send("CarStartBackwardEvent", Car::Payload(Take()));
+  MessageBus::Current().Send("CarStartBackwardEvent", Car::Payload(SpawnCar()));
   EXPECT_EQ(backwardEvents, 0);
   EXPECT_NEAR(TurnInOneFrame(), -150.f, 0.01f);
 }

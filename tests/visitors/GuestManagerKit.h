@@ -260,6 +260,10 @@ class GuestFlowTest : public WorldTest {
     pools->AddPool({"Guest", {"Prefabs/TestGuest"}, guests, 1});
     pools->AddPool({"Car", {"Prefabs/TestCar"}, cars, 1});
   }
+  // A car out of the pool at a road node (the spawn unless told).
+  Car* SpawnCar(int node = kSpawn) {
+    return pools->Spawn("Car", carPath->GetNodePositon(node))->GetComponent<Car>();
+  }
 
   // The visitor flow with its scene values; `configure` runs before its creation step.
   GuestManager* MakeFlow(std::function<void(GuestManager*)> configure = {}) {

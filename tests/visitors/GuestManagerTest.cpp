@@ -49,7 +49,7 @@ TEST_F(GuestManagerTest, TakeDownLetsOneVisitorOutPerSecondBetweenTheTwoMessages
     MessageLog log;
     log.Listen(GuestManager::MessageBeforeTakeDownGuestFromCar);
     log.Listen(GuestManager::MessageAfterTakeDownGuestFromCar);
-    Car* car = pools->Spawn("Car", carPath->GetNodePositon(kParking[0]))->GetComponent<Car>();
+    Car* car = SpawnCar(kParking[0]);
     std::vector<Ref<Guest>> seated;
     for (int i = 0; i < c.visitors; ++i) seated.emplace_back(SpawnGuest());
     const double t0 = Time::timeAsDouble();
@@ -94,7 +94,7 @@ TEST_F(GuestManagerTest, TheClosingMessageIsDroppedWhenTheCarWentBackToThePoolMe
 
 TEST_F(GuestManagerTest, ANewCarGetsItsVisitorsWithTheDriverFirst) {
   Park();
-  Car* car = pools->Spawn("Car", carPath->GetNodePositon(kSpawn))->GetComponent<Car>();
+  Car* car = SpawnCar();
   flow->SpawnGuestOnCar(car);
   const auto& seated = car->SeatingController()->GetListGuest();
   ASSERT_EQ(seated.size(), 2u);  // no figure bonus: always two
