@@ -1,0 +1,56 @@
+// The rectangle of a widget in its parent's rectangle: anchors (a share of the parent, 0..1), pivot,
+// anchored position and size delta, in canvas units with y up. The layout pass (after the late update)
+// works out every rectangle from its parent down and hands it in screen pixels to drawing and pointer
+// tests. Sibling order is the transform's; later siblings are drawn over earlier ones.
+#pragma once
+
+#include "platform/math/Math.h"
+#include "platform/object/Component.h"
+
+namespace cretacea {
+
+class Canvas;
+
+struct UiRect {
+  Vec2 min{0.f};  // screen pixels, origin bottom-left (as the input layer gives positions)
+  Vec2 max{0.f};
+  Vec2 size() const { return max - min; }
+  Vec2 center() const { return (min + max) * 0.5f; }
+  bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
+class RectTransform : public Component {
+ public:
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+
+  Vec2 anchoredPosition() const { return anchoredPosition_; }
+  void SetAnchoredPosition(Vec2 p);
+  Vec2 sizeDelta() const { return sizeDelta_; }
+  void SetSizeDelta(Vec2 s);
+  // Width and height in canvas units (size delta plus the anchors' share of the parent), as last laid out
+  // or worked out now from the parent chain.
+  Vec2 rectSize() const;
+  // Convenience: anchors, pivot, position and size in one call.
+  void Set(Vec2 anchorMinV, Vec2 anchorMaxV, Vec2 pivotV, Vec2 position, Vec2 size);
+  // Stretches over the whole parent.
+  void Stretch();
+
+  // Screen rectangle in pixels from the last layout pass (the canvas's scale and the object's local scale
+  // applied; rotations are not supported by widgets).
+  const UiRect& screenRect() const { return screenRect_; }
+  // The canvas this widget is drawn on (nearest in the parents, itself included), or nullptr.
+  Canvas* canvas() const;
+
+  // Layout: works out this rectangle and its children's from a parent rectangle in canvas units.
+  void LayoutFrom(const Vec2& parentMin, const Vec2& parentSize, float pixelsPerUnit, const Vec2& origin);
+
+ private:
+  Vec2 anchoredPosition_{0.f};
+  Vec2 sizeDelta_{100.f, 100.f};
+  UiRect screenRect_;
+  Vec2 canvasMin_{0.f}, canvasSize_{0.f};  // in canvas units, from the last layout
+};
+
+}  // namespace cretacea
