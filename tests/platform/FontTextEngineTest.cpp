@@ -24,33 +24,6 @@
 #include <string_view>
 #include <vector>
 
-// Stand-in for the interface texture registry while its implementation is not on this branch. The
-// definitions are weak: the engine's own win as soon as they are linked. Remove this block then.
-namespace cretacea {
-namespace {
-std::vector<UiTexture>& StandInTextures() {
-  static std::vector<UiTexture> textures(1, UiTexture{1, 1, {255, 255, 255, 255}, 1});
-  return textures;
-}
-}  // namespace
-__attribute__((weak)) TextureId UiTextures::Create(int width, int height) {
-  UiTexture t;
-  t.width = width;
-  t.height = height;
-  t.rgba.assign(static_cast<size_t>(width) * height * 4, 0);
-  StandInTextures().push_back(std::move(t));
-  return static_cast<TextureId>(StandInTextures().size() - 1);
-}
-__attribute__((weak)) UiTexture* UiTextures::Get(TextureId id) {
-  return id < StandInTextures().size() ? &StandInTextures()[id] : nullptr;
-}
-__attribute__((weak)) void UiTextures::Touch(TextureId id) {
-  if (UiTexture* t = Get(id)) ++t->revision;
-}
-__attribute__((weak)) size_t UiTextures::count() { return StandInTextures().size(); }
-__attribute__((weak)) void UiTextures::Clear() { StandInTextures().resize(1); }
-}  // namespace cretacea
-
 namespace cretacea::test {
 namespace {
 
