@@ -19,7 +19,7 @@ inline constexpr Vec4 kCooldownBackgroundColor{0.08f, 0.1f, 0.12f, 1.f};
 inline constexpr float kCooldownCanvasSize = 72.f;
 
 // A world canvas named `name` under `parent` at `localPosition`, holding a cooldown widget with its
-// images; the widget starts hidden.
+// images (the "circle" sprite, tinted); the widget starts hidden.
 CooldownUI* BuildCooldownCanvas(Transform* parent, const std::string& name, const Vec3& localPosition);
 
 }  // namespace cretacea
