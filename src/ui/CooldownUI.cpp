@@ -3,6 +3,7 @@
 
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiTweens.h"
 
 #include <utility>
 
@@ -29,14 +30,7 @@ void CooldownUI::SetFill(float value) {
 void CooldownUI::Fade(const Ref<Image>& image, TweenHandle& tween, float alpha, float duration) {
   // A new fade replaces the one under way, so a quick hide after a show ends hidden.
   tween.Kill(false);
-  if (!image) return;
-  Ref<Image> target = image;
-  tween = Tweens::To(
-      image.Id(), [target] { return target ? target->color.w : 0.f; },
-      [target](float a) {
-        if (Image* i = target.Get()) i->color.w = a;
-      },
-      alpha, duration);
+  if (Image* i = image.Get()) tween = UiTweens::Fade(i, alpha, duration);
 }
 
 void CooldownUI::ActivateAndCoolDown(float startValue, float duration, std::function<void()> callback) {

@@ -9,6 +9,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTweens.h"
 
 #include <memory>
 #include <utility>
@@ -33,17 +34,12 @@ void PopupAnim::RecordRestPosition() {
 
 void PopupAnim::Slide(float toY) {
   _slide.Kill(false);
-  Ref<RectTransform> rect = _rectTransform;
+  RectTransform* rect = _rectTransform.Get();
   if (!rect) {
     Log::Error("The popup group \"{}\" has no rectangle to slide", name());
     return;
   }
-  _slide = Tweens::To(
-      Id(), [rect] { return rect ? rect->anchoredPosition().y : 0.f; },
-      [rect](float y) {
-        if (RectTransform* r = rect.Get()) r->SetAnchoredPosition(Vec2(r->anchoredPosition().x, y));
-      },
-      toY, _timeAnim);
+  _slide = UiTweens::AnchorPosY(rect, toY, _timeAnim);
 }
 
 void PopupAnim::FadeTo(float alpha, Ease ease, std::function<void()> onComplete) {
