@@ -378,7 +378,7 @@ void BuildGuestPaths(Layout& L) {
                                  1.0, 2.2, 2.0, 1.2));
     L.park.push_back(Ribbon("BoothLine" + std::to_string(line + 1), plaza, u, -25, u, -13, 1.4, kRaised));
     // Where the barrier of a closed line stands (at its tail), the light that comes on when the booth
-    // opens, and the bar over the booth that counts its check-in down.
+    // opens, and where the timer over the booth that counts its check-in down stands.
     const std::string n = std::to_string(line + 1);
     json barrierAt = Holder("BoothBarrierPos " + n, u, -25.3, kRaised);
     barrierAt.erase("children");
@@ -387,8 +387,7 @@ void BuildGuestPaths(Layout& L) {
     light["active"] = false;
     L.park.push_back(std::move(light));
     json countdown = Holder("BoothCooldown " + n, u, -14.2, 3.3);
-    countdown["children"] = json::array({Piece("Back", "Box", Colour(0.15, 0.15, 0.15), 0, 0, 0, 1.9, 0.45, 0.1),
-                                         Piece("Fill", "Box", Colour(1.0, 0.85, 0.2), 0, 0, 0, 1.8, 0.35, 0.16)});
+    countdown.erase("children");
     L.park.push_back(std::move(countdown));
   }
   L.park.push_back(Ribbon("EntrancePlaza", plaza, -14, -29, 16, -29, 3, kRaised));

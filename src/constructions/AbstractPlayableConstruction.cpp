@@ -6,8 +6,6 @@
 #include <tuple>
 
 #include "constructions/ConstructionHooks.h"
-#include "constructions/ConstructionTapTarget.h"
-#include "constructions/CooldownWidget.h"
 #include "constructions/PlaySection.h"
 #include "constructions/PlayableContructionManager.h"
 #include "constructions/QueueGuest.h"
@@ -25,6 +23,8 @@
 #include "platform/resources/Resources.h"
 #include "platform/routine/Scheduler.h"
 #include "platform/scene/World.h"
+#include "ui/CooldownUI.h"
+#include "ui/EventShowConstructionInfoPopup.h"
 #include "visitors/Line.h"
 #include "visitors/Slot.h"
 #include "visitors/paths/AbstractMovingObject.h"
@@ -50,7 +50,7 @@ void AbstractPlayableConstruction::Start() {
     _playSection = Ref<PlaySection>(section);
     _sectionNodeData = section->NodeData();
     // A tap on the section opens this attraction's popup.
-    if (ConstructionTapTarget* tap = section->ShowConstructionInfoPopup()) tap->constructionType = constructionType;
+    if (EventShowConstructionInfoPopup* tap = section->ShowConstructionInfoPopup()) tap->constructionType = constructionType;
   } else {
     Log::Error("No park section {} for the attraction {}", ToString(sectionEnum), ToString(constructionType));
   }
@@ -104,7 +104,7 @@ VisitorHandOver* AbstractPlayableConstruction::guestManager() const {
   return dynamic_cast<VisitorHandOver*>(_guestManager.Get());
 }
 
-CooldownWidget* AbstractPlayableConstruction::cooldownUi() const { return CooldownWidget::Of(_cooldownUi.Get()); }
+CooldownUI* AbstractPlayableConstruction::cooldownUi() const { return _cooldownUi.Get(); }
 
 uint64_t AbstractPlayableConstruction::AddDelay(float seconds, std::function<void()> action) {
   // Bound to this attraction: the action never runs once it is gone.
@@ -271,7 +271,7 @@ void AbstractPlayableConstruction::TakeStandingGuests(int maxRiders) {
 }
 
 void AbstractPlayableConstruction::OnEndGame() {
-  if (CooldownWidget* ui = cooldownUi()) ui->DisableUi();
+  if (CooldownUI* ui = cooldownUi()) ui->DisableUi();
 }
 
 void AbstractPlayableConstruction::ReOrderLine(const std::shared_ptr<Line>& line) {

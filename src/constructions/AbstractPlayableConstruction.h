@@ -23,7 +23,7 @@
 namespace cretacea {
 
 class AbstractMovingObject;
-class CooldownWidget;
+class CooldownUI;
 class Graphway;
 class Line;
 class PlaySection;
@@ -45,8 +45,8 @@ class AbstractPlayableConstruction : public AbstractContruction {
   // The model per level (scene); none builds no model.
   std::shared_ptr<const ModelLevelDataScriptableObject> modelLevelDataScriptableObject;
   Ref<PlayableContructionManager> _playableContructionManager;
-  // The ride timer over the attraction (a CooldownWidget component; scene, may be absent).
-  Ref<Component> _cooldownUi;
+  // The ride timer over the attraction (scene, may be absent).
+  Ref<CooldownUI> _cooldownUi;
   int slotCount = 0;
   std::vector<std::shared_ptr<Slot>> _listSlot;
   Vec3 _outPosition{0.f};
@@ -106,7 +106,7 @@ class AbstractPlayableConstruction : public AbstractContruction {
   // The line test of the ride check.
   bool IsAnyoneInLine() const;
   GameObject* currentModel() const { return _currentModel.Get(); }
-  CooldownWidget* cooldownUi() const;
+  CooldownUI* cooldownUi() const;
   VisitorHandOver* guestManager() const;
 
  protected:

@@ -112,7 +112,7 @@ void AbstractSubPlayableConstructionBase::FinishRide() {
 
 void AbstractSubPlayableConstructionBase::BeginRide(float duration, std::function<void()> callback,
                                                     const std::vector<Ref<AbstractMovingObject>>& tempGuestList,
-                                                    Ref<Component> cooldownUi, Routine ride) {
+                                                    Ref<CooldownUI> cooldownUi, Routine ride) {
   _duration = duration;
   _callback = std::move(callback);
   _tempGuestList = tempGuestList;

@@ -13,6 +13,7 @@
 namespace cretacea {
 
 class AbstractMovingObject;
+class CooldownUI;
 class AbstractPlayableConstruction;
 class Seat;
 class WheelCar;
@@ -49,7 +50,7 @@ class AbstractSubPlayableConstructionBase : public SubConstructionBase {
 
   // One ride: seat the riders, run for `duration`, then call `callback` once.
   virtual void ExeLogic(float duration, std::function<void()> callback,
-                        const std::vector<Ref<AbstractMovingObject>>& tempGuestList, Ref<Component> cooldownUi) = 0;
+                        const std::vector<Ref<AbstractMovingObject>>& tempGuestList, Ref<CooldownUI> cooldownUi) = 0;
   virtual void OnBoostSpeed() = 0;
   virtual void OnNormalSpeed() = 0;
 
@@ -63,7 +64,7 @@ class AbstractSubPlayableConstructionBase : public SubConstructionBase {
   // Stores the ride's values and starts `ride` on this mechanism; a mechanism that cannot run it ends
   // the ride at once, so the attraction releases its riders.
   void BeginRide(float duration, std::function<void()> callback,
-                 const std::vector<Ref<AbstractMovingObject>>& tempGuestList, Ref<Component> cooldownUi, Routine ride);
+                 const std::vector<Ref<AbstractMovingObject>>& tempGuestList, Ref<CooldownUI> cooldownUi, Routine ride);
 
  private:
   void OpenCar(WheelCar* car);

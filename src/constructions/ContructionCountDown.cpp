@@ -1,20 +1,20 @@
 // One booth line's check-in countdown.
 #include "constructions/ContructionCountDown.h"
 
-#include "constructions/CooldownWidget.h"
 #include "core/Common.h"
 #include "core/Util.h"
 #include "platform/object/Component.h"
+#include "ui/CooldownUI.h"
 #include "visitors/Line.h"
 #include "visitors/Slot.h"
 
 namespace cretacea {
 
-void ContructionCountDown::CheckCondition(Component* owner, const std::shared_ptr<Line>& line, Component* cooldownUi,
+void ContructionCountDown::CheckCondition(Component* owner, const std::shared_ptr<Line>& line, CooldownUI* cooldownUi,
                                           std::function<void()> callback, float seconds) {
   _owner = Ref<Component>(owner);
   _line = line;
-  _cooldownUi = Ref<Component>(cooldownUi);
+  _cooldownUi = Ref<CooldownUI>(cooldownUi);
   _callback = std::move(callback);
   _timeCountDown = seconds;
   const ObjectId ownerId = owner ? owner->Id() : ObjectId{};
@@ -55,7 +55,7 @@ void ContructionCountDown::StartCountdown() {
     _isCountdowning = false;
     return;
   }
-  if (CooldownWidget* widget = CooldownWidget::Of(_cooldownUi.Get()))
+  if (CooldownUI* widget = _cooldownUi.Get())
     widget->ActivateAndCoolDown(1.f, _timeCountDown, {});
   std::weak_ptr<ContructionCountDown> weak = weak_from_this();
   _coroutine = Util::DelayFromSecond(_timeCountDown, [weak] {
@@ -77,7 +77,7 @@ void ContructionCountDown::StopWaitAndDoCallback() {
   _coroutine = {};
   if (_callback) _callback();
   _isCountdowning = false;
-  if (CooldownWidget* widget = CooldownWidget::Of(_cooldownUi.Get())) widget->DisableUi();
+  if (CooldownUI* widget = _cooldownUi.Get()) widget->DisableUi();
 }
 
 void ContructionCountDown::Stop() {

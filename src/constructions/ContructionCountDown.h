@@ -13,6 +13,7 @@
 namespace cretacea {
 
 class Component;
+class CooldownUI;
 class Line;
 
 class ContructionCountDown : public std::enable_shared_from_this<ContructionCountDown> {
@@ -26,8 +27,8 @@ class ContructionCountDown : public std::enable_shared_from_this<ContructionCoun
 
   // Arms the countdown of a line: polls the line's head every frame and follows the free check-in
   // flag. `owner` is the entrance: its destruction ends the polls and any pending check-in.
-  // `cooldownUi` is the booth's widget (a CooldownWidget component; may be empty).
-  void CheckCondition(Component* owner, const std::shared_ptr<Line>& line, Component* cooldownUi,
+  // `cooldownUi` is the booth's widget (may be empty).
+  void CheckCondition(Component* owner, const std::shared_ptr<Line>& line, CooldownUI* cooldownUi,
                       std::function<void()> callback, float seconds);
   void ChangeTime(float seconds);
   // Ends a countdown at once with its check-in (also when none runs), and hides the widget.
@@ -45,7 +46,7 @@ class ContructionCountDown : public std::enable_shared_from_this<ContructionCoun
   std::function<void()> _callback;
   Ref<Component> _owner;
   bool _isBoosting = false;
-  Ref<Component> _cooldownUi;
+  Ref<CooldownUI> _cooldownUi;
   std::weak_ptr<Line> _line;
   Subscription _poll;
   Subscription _boost;

@@ -1,21 +1,21 @@
 // Park section: the tap target's collider and the land operations passed to the section's land.
 #include "constructions/PlaySection.h"
 
-#include "constructions/ConstructionTapTarget.h"
 #include "constructions/SectionObjectManager.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/World.h"
+#include "ui/EventShowConstructionInfoPopup.h"
 
 namespace cretacea {
 
-ConstructionTapTarget* PlaySection::ShowConstructionInfoPopup() const {
-  return ConstructionTapTarget::Of(_showConstructionInfoPopup.Get());
+EventShowConstructionInfoPopup* PlaySection::ShowConstructionInfoPopup() const {
+  return _showConstructionInfoPopup.Get();
 }
 
 BoxCollider* PlaySection::TapCollider() const {
-  Component* target = _showConstructionInfoPopup.Get();
+  EventShowConstructionInfoPopup* target = _showConstructionInfoPopup.Get();
   return target ? target->gameObject()->GetComponent<BoxCollider>() : nullptr;
 }
 

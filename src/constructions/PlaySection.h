@@ -10,18 +10,18 @@
 namespace cretacea {
 
 class BoxCollider;
-class ConstructionTapTarget;
+class EventShowConstructionInfoPopup;
 class SectionObjectManager;
 
 class PlaySection : public Component {
  public:
-  // The tap target component (an EventShowConstructionInfoPopup) with its box collider.
-  Ref<Component> _showConstructionInfoPopup;
+  // The tap target, on the object with its box collider.
+  Ref<EventShowConstructionInfoPopup> _showConstructionInfoPopup;
   SectionEnum _sectionEnum = SectionEnum::Section1;
   SectionNodeData _nodeData;
   Ref<SectionObjectManager> _sectionObjectManager;
 
-  ConstructionTapTarget* ShowConstructionInfoPopup() const;
+  EventShowConstructionInfoPopup* ShowConstructionInfoPopup() const;
   SectionEnum GetSectionEnum() const { return _sectionEnum; }
   const SectionNodeData& NodeData() const { return _nodeData; }
 

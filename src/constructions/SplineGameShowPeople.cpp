@@ -5,7 +5,7 @@
 
 #include "constructions/AbstractPlayableConstruction.h"
 #include "constructions/ConstructionHooks.h"
-#include "constructions/CooldownWidget.h"
+#include "ui/CooldownUI.h"
 #include "constructions/TrainCar.h"
 #include "core/Common.h"
 #include "core/ConstString.h"
@@ -103,7 +103,7 @@ void SplineGameShowPeople::UpGradeSeat() {
 
 void SplineGameShowPeople::StartMove(std::function<void()> callback,
                                      const std::vector<Ref<AbstractMovingObject>>& tempListGuest, float duration,
-                                     Ref<Component> cooldownUi) {
+                                     Ref<CooldownUI> cooldownUi) {
   _tempListGuest = tempListGuest;
   _callback = std::move(callback);
   _cooldownUi = cooldownUi;
@@ -132,7 +132,7 @@ Routine SplineGameShowPeople::Seating(float duration) {
   for (const Ref<TrainCar>& r : trainCars)
     if (TrainCar* car = r.Get())
       if (SplineFollower* f = car->_SplineFollower()) f->follow = true;
-  if (CooldownWidget* ui = cooldownUi()) ui->ActivateAndCoolDown(1.f, duration, nullptr);
+  if (CooldownUI* ui = cooldownUi()) ui->ActivateAndCoolDown(1.f, duration, nullptr);
 }
 
 void SplineGameShowPeople::GiveSpeedToCars() {
@@ -214,7 +214,7 @@ void SplineGameShowPeople::OnSpeedSwitch(bool boosted) {
   CaculateSpeed();
   GiveSpeedToCars();
   AbstractPlayableConstruction* a = PlayableConstruction();
-  CooldownWidget* ui = cooldownUi();
+  CooldownUI* ui = cooldownUi();
   if (a && ui) {
     if (boosted) {
       ui->OnBoostSpeed(a->GetTimeOfPlay());

@@ -15,6 +15,7 @@
 namespace cretacea {
 
 class AbstractMovingObject;
+class CooldownUI;
 class Seat;
 class TrainCar;
 
@@ -51,7 +52,7 @@ class SplineGameShowPeople : public AbstractSpline {
 
   // One ride: seat the riders, then run until the lead car's last pass of the end of the track.
   void StartMove(std::function<void()> callback, const std::vector<Ref<AbstractMovingObject>>& tempListGuest,
-                 float duration, Ref<Component> cooldownUi);
+                 float duration, Ref<CooldownUI> cooldownUi);
   // Opens one more car.
   void UpGradeSeat();
   // Makes one more car at the back of the train.

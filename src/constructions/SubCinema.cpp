@@ -4,14 +4,14 @@
 #include <algorithm>
 
 #include "constructions/AbstractPlayableConstruction.h"
-#include "constructions/CooldownWidget.h"
+#include "ui/CooldownUI.h"
 #include "platform/routine/Scheduler.h"
 #include "platform/time/Time.h"
 
 namespace cretacea {
 
 void SubCinema::ExeLogic(float duration, std::function<void()> callback,
-                         const std::vector<Ref<AbstractMovingObject>>& tempGuestList, Ref<Component> cooldownUi) {
+                         const std::vector<Ref<AbstractMovingObject>>& tempGuestList, Ref<CooldownUI> cooldownUi) {
   BeginRide(duration, std::move(callback), tempGuestList, cooldownUi, Film());
 }
 
@@ -25,7 +25,7 @@ Routine SubCinema::Film() {
   _stretchStart = Time::timeAsDouble();
   _stretchFilmLength = _duration;
   ScheduleEnd(_duration);
-  if (CooldownWidget* ui = cooldownUi()) ui->ActivateAndCoolDown(1.f, _duration, nullptr);
+  if (CooldownUI* ui = cooldownUi()) ui->ActivateAndCoolDown(1.f, _duration, nullptr);
 }
 
 void SubCinema::ScheduleEnd(double seconds) {
@@ -54,7 +54,7 @@ void SubCinema::SwitchSpeed(bool boosted) {
   _stretchStart = Time::timeAsDouble();
   _stretchFilmLength = full;
   ScheduleEnd((1.0 - _shownBefore) * full);
-  if (CooldownWidget* ui = cooldownUi()) {
+  if (CooldownUI* ui = cooldownUi()) {
     if (boosted) {
       ui->OnBoostSpeed(full);
     } else {

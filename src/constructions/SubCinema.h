@@ -13,7 +13,7 @@ class SubCinema : public AbstractSubPlayableConstructionBase {
   float _startTime = 0.f;
 
   void ExeLogic(float duration, std::function<void()> callback,
-                const std::vector<Ref<AbstractMovingObject>>& tempGuestList, Ref<Component> cooldownUi) override;
+                const std::vector<Ref<AbstractMovingObject>>& tempGuestList, Ref<CooldownUI> cooldownUi) override;
   void OnBoostSpeed() override;
   void OnNormalSpeed() override;
 

@@ -1,10 +1,10 @@
 // The ride timer of a mechanism.
 #include "constructions/SubConstructionBase.h"
 
-#include "constructions/CooldownWidget.h"
+#include "ui/CooldownUI.h"
 
 namespace cretacea {
 
-CooldownWidget* SubConstructionBase::cooldownUi() const { return CooldownWidget::Of(_cooldownUi.Get()); }
+CooldownUI* SubConstructionBase::cooldownUi() const { return _cooldownUi.Get(); }
 
 }  // namespace cretacea

@@ -7,12 +7,12 @@
 
 namespace cretacea {
 
-class CooldownWidget;
+class CooldownUI;
 
 class SubConstructionBase : public Component {
  public:
-  // The ride timer of the current ride (a CooldownWidget component, may be absent).
-  Ref<Component> _cooldownUi;
+  // The ride timer of the current ride (may be absent).
+  Ref<CooldownUI> _cooldownUi;
 
   // Lets the riders go from their seats.
   virtual void DetachChildren() = 0;
@@ -21,7 +21,7 @@ class SubConstructionBase : public Component {
   // The seats ready to take riders; 0 until the mechanism has made them.
   virtual int ReadySeats() const = 0;
 
-  CooldownWidget* cooldownUi() const;
+  CooldownUI* cooldownUi() const;
 };
 
 }  // namespace cretacea

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "constructions/AbstractPlayableConstruction.h"
-#include "constructions/CooldownWidget.h"
+#include "ui/CooldownUI.h"
 #include "platform/log/Log.h"
 #include "platform/object/Transform.h"
 #include "platform/routine/Scheduler.h"
@@ -13,7 +13,7 @@
 namespace cretacea {
 
 void SubFerrisWheel::ExeLogic(float duration, std::function<void()> callback,
-                              const std::vector<Ref<AbstractMovingObject>>& tempGuestList, Ref<Component> cooldownUi) {
+                              const std::vector<Ref<AbstractMovingObject>>& tempGuestList, Ref<CooldownUI> cooldownUi) {
   switch (directionRotate) {
     case DirectionRotate::Clockwise:
       _degree = kFullTurn;
@@ -40,7 +40,7 @@ Routine SubFerrisWheel::Ride() {
     _fallbackEnd = Scheduler::Current().AddTimer(Id(), "WheelEnd", _duration, -1, true, [this] { EndTurn(); });
   }
   _isPlaying = true;
-  if (CooldownWidget* ui = cooldownUi()) ui->ActivateAndCoolDown(1.f, _duration, nullptr);
+  if (CooldownUI* ui = cooldownUi()) ui->ActivateAndCoolDown(1.f, _duration, nullptr);
 }
 
 void SubFerrisWheel::StartTurn(float degree, float seconds) {
@@ -88,7 +88,7 @@ void SubFerrisWheel::SwitchSpeed(bool boosted) {
     float left = _turnDegree * (1.f - p);
     StartTurn(left, full * std::fabs(left) / kFullTurn);
   }
-  if (CooldownWidget* ui = cooldownUi()) {
+  if (CooldownUI* ui = cooldownUi()) {
     if (boosted) {
       ui->OnBoostSpeed(full);
     } else {

@@ -26,7 +26,7 @@ class SubFerrisWheel : public AbstractSubPlayableConstructionBase {
   float _degree = 0.f;
 
   void ExeLogic(float duration, std::function<void()> callback,
-                const std::vector<Ref<AbstractMovingObject>>& tempGuestList, Ref<Component> cooldownUi) override;
+                const std::vector<Ref<AbstractMovingObject>>& tempGuestList, Ref<CooldownUI> cooldownUi) override;
   void OnBoostSpeed() override;
   void OnNormalSpeed() override;
 

@@ -11,6 +11,7 @@
 #include "platform/object/Transform.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
+#include "ui/CooldownUI.h"
 #include "visitors/Guest.h"
 #include "visitors/GuestManager.h"
 #include "visitors/Line.h"
@@ -105,7 +106,7 @@ void TicketEntrance::CreateCountDownTimer(const std::shared_ptr<Line>& line) {
   _contructionCountDowns.push_back(countdown);
   const int index = line->index;
   float seconds = EconomyManager::GetTimeCheckInTicketEntrance(index);
-  Component* widget = nullptr;
+  CooldownUI* widget = nullptr;
   if (index >= 0 && index < static_cast<int>(_cooldownUis.size()))
     widget = _cooldownUis[static_cast<size_t>(index)].Get();
   Ref<TicketEntrance> self(this);
@@ -214,7 +215,7 @@ void TicketEntrance::ChangeTimeTicketLine(int lineNumber, float duration) {
   _contructionCountDowns[static_cast<size_t>(lineNumber)]->ChangeTime(duration);
 }
 
-Component* TicketEntrance::GetFirstCooldownUI() const {
+CooldownUI* TicketEntrance::GetFirstCooldownUI() const {
   return _cooldownUis.empty() ? nullptr : _cooldownUis.front().Get();
 }
 

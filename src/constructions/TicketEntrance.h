@@ -19,6 +19,7 @@
 
 namespace cretacea {
 
+class CooldownUI;
 class EffectManager;
 class GuestManager;
 class Line;
@@ -48,8 +49,8 @@ class TicketEntrance : public AbstractContruction {
   std::vector<Ref<Transform>> ticketBarrierPositions;
   // One per opened line, in the order of opening (entry i counts down the line with index i).
   std::vector<std::shared_ptr<ContructionCountDown>> _contructionCountDowns;
-  // Scene: the radial widget of each booth (CooldownWidget components), by the line's index.
-  std::vector<Ref<Component>> _cooldownUis;
+  // Scene: the radial widget of each booth, by the line's index.
+  std::vector<Ref<CooldownUI>> _cooldownUis;
   Ref<EffectManager> _effectManager;
   // The index given to the line opened last.
   int _tempCountIndex = 0;
@@ -80,8 +81,8 @@ class TicketEntrance : public AbstractContruction {
   // Sets the check-in time of a line's countdown from the next visitor on. A line that is not open or
   // a time that is not a finite positive number is logged and ignored.
   void ChangeTimeTicketLine(int lineNumber, float duration);
-  // The widget of booth 0 (a CooldownWidget component), or nullptr.
-  Component* GetFirstCooldownUI() const;
+  // The widget of booth 0, or nullptr.
+  CooldownUI* GetFirstCooldownUI() const;
   // Scene-bound: lock every place of every line / open every line.
   void LockAllSlot();
   void UnlockAllLine();

@@ -14,7 +14,7 @@ ReactiveValue<bool> Common::IsBoostFreeCheckIn{false};
 bool Common::IsInfinityMoney = false;
 bool Common::IsResetIsland = false;
 bool Common::IsTutorialShowing = false;
-std::vector<Ref<Component>> Common::LstBtnClose;
+std::vector<Ref<Button>> Common::LstBtnClose;
 float Common::TimeAnimQuestItem = 0.25f;
 ::cretacea::AdsType Common::AdsType = ::cretacea::AdsType::NONE;
 bool Common::PopupAdsOfflineOpen = false;

@@ -13,6 +13,8 @@
 
 namespace cretacea {
 
+class Button;
+
 class Common {
  public:
   // Parking spaces occupied now (never below 0).
@@ -33,7 +35,7 @@ class Common {
   static bool IsTutorialShowing;
   // Back-key stack: the close buttons of the open popups, last opened last. Handles, because the
   // popups die with their scene; the stack is emptied whenever the park scene loads.
-  static std::vector<Ref<Component>> LstBtnClose;
+  static std::vector<Ref<Button>> LstBtnClose;
   // Seconds of one quest row's show or hide animation.
   static float TimeAnimQuestItem;
   // The boost whose dialog is in progress.

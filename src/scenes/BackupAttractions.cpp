@@ -33,6 +33,8 @@
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineFollower.h"
 #include "platform/tween/TweenGroup.h"
+#include "scenes/CooldownCanvas.h"
+#include "ui/CooldownUI.h"
 #include "visitors/Seat.h"
 
 #include <algorithm>
@@ -459,10 +461,11 @@ std::vector<Ref<Transform>> WildLand(GameObject* site, const std::string& sectio
   return trees;
 }
 
-// The attraction object of a kind at its section's site, built from the model table when bought.
+// The attraction object of a kind at its section's site, built from the model table when bought, with
+// its ride timer `timerHeight` above the site.
 template <class Kind>
 Kind* PlaceAttraction(PlayableContructionManager* manager, const char* name, SectionEnum section,
-                      const std::string& model, Vec4 colour) {
+                      const std::string& model, Vec4 colour, float timerHeight) {
   GameObject* go = CreateObject(name);
   GameObject* site = World::Current().Find(SiteObjectName(section));
   if (site) {
@@ -478,6 +481,7 @@ Kind* PlaceAttraction(PlayableContructionManager* manager, const char* name, Sec
     table->_modelLevelDatas.push_back({0, model});
     kind->modelLevelDataScriptableObject = std::move(table);
   }
+  kind->_cooldownUi = Ref<CooldownUI>(BuildCooldownCanvas(go->transform(), "Cooldown", Vec3(0.f, timerHeight, 0.f)));
   go->AddComponent<GameInParkUpgrade>();
   if (site) AddUpgradeScenery(go, kind->constructionType, site->transform(), colour);
   manager->playableConstructionInfos.push_back({name, Ref<AbstractPlayableConstruction>(kind)});
@@ -490,7 +494,7 @@ Kind* PlaceAttraction(PlayableContructionManager* manager, const char* name, Sec
 // The roller coaster, the attraction every park opens with: a closed loop of track beside its site
 // with its train, there from the start (the park owns it from the first day).
 RollerCoaster* BuildRollerCoaster(PlayableContructionManager* manager, SectionEnum section) {
-  auto* coaster = PlaceAttraction<RollerCoaster>(manager, "RollerCoaster", section, "", Rgb(0.6f, 0.3f, 0.6f));
+  auto* coaster = PlaceAttraction<RollerCoaster>(manager, "RollerCoaster", section, "", Rgb(0.6f, 0.3f, 0.6f), 7.f);
   // The loop stands square to the world, as it always has; its scenery keeps to the site.
   const Quat siteRotation = coaster->transform()->rotation();
   coaster->transform()->SetRotation(Quat(1.f, 0.f, 0.f, 0.f));
@@ -545,22 +549,22 @@ void BuildAttractions(PlayableContructionManager* manager) {
         coaster = BuildRollerCoaster(manager, at.section)->gameObject();
         break;
       case ConstructionType::WHEEL:
-        wheel = PlaceAttraction<FerrisWheel>(manager, "FerrisWheel", at.section, kFerrisWheelModel, Rgb(0.95f, 0.35f, 0.45f))->gameObject();
+        wheel = PlaceAttraction<FerrisWheel>(manager, "FerrisWheel", at.section, kFerrisWheelModel, Rgb(0.95f, 0.35f, 0.45f), 14.f)->gameObject();
         break;
       case ConstructionType::CINEMA:
-        PlaceAttraction<Cinema>(manager, "Cinema", at.section, kCinemaModel, Rgb(0.75f, 0.15f, 0.2f));
+        PlaceAttraction<Cinema>(manager, "Cinema", at.section, kCinemaModel, Rgb(0.75f, 0.15f, 0.2f), 7.f);
         break;
       case ConstructionType::GROUND_FERRIS:
-        PlaceAttraction<GroundFerris>(manager, "GroundFerris", at.section, kGroundFerrisModel, Rgb(0.35f, 0.75f, 0.45f));
+        PlaceAttraction<GroundFerris>(manager, "GroundFerris", at.section, kGroundFerrisModel, Rgb(0.35f, 0.75f, 0.45f), 7.f);
         break;
       case ConstructionType::RIVER_GAME:
-        PlaceAttraction<RiverGame>(manager, "RiverGame", at.section, kRiverModel, Rgb(0.25f, 0.55f, 0.85f));
+        PlaceAttraction<RiverGame>(manager, "RiverGame", at.section, kRiverModel, Rgb(0.25f, 0.55f, 0.85f), 5.f);
         break;
       case ConstructionType::HILL_TRACK:
-        PlaceAttraction<HillTrack>(manager, "HillTrack", at.section, kHillTrackModel, Rgb(0.9f, 0.45f, 0.2f));
+        PlaceAttraction<HillTrack>(manager, "HillTrack", at.section, kHillTrackModel, Rgb(0.9f, 0.45f, 0.2f), 6.f);
         break;
       case ConstructionType::WATER_DINO:
-        PlaceAttraction<WaterDino>(manager, "WaterDino", at.section, kWaterDinoModel, Rgb(0.15f, 0.5f, 0.65f));
+        PlaceAttraction<WaterDino>(manager, "WaterDino", at.section, kWaterDinoModel, Rgb(0.15f, 0.5f, 0.65f), 6.f);
         break;
       default:
         break;

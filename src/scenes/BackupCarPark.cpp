@@ -6,7 +6,6 @@
 #include "constructions/CarParkSecurityBarrier.h"
 #include "constructions/CarParkUpgrade.h"
 #include "constructions/CarParkingFenceSlot.h"
-#include "constructions/CooldownWidget.h"
 #include "constructions/EntranceTicketsUpgrade.h"
 #include "constructions/EventUpgradeCamera.h"
 #include "constructions/EventUpgradeSecurityCarParking.h"
@@ -16,14 +15,15 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/object/Transform.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Shape.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
-#include "platform/tween/Tweens.h"
+#include "scenes/CooldownCanvas.h"
+#include "ui/CooldownUI.h"
+#include "ui/EventShowConstructionInfoPopup.h"
 
-#include <functional>
 #include <string>
-#include <utility>
 
 namespace cretacea {
 namespace {
@@ -31,6 +31,9 @@ namespace {
 const std::string kBoothBarrierTemplate = "Prefabs/BoothBarrier";
 // How far the barrier arms swing up about their hinge when the car park lets cars in.
 constexpr float kArmOpenDegrees = 80.f;
+// The tap boxes of the car park's ground and of a booth, in their objects' frames.
+constexpr Vec3 kCarParkTapSize{34.4f, 1.f, 14.f};
+constexpr Vec3 kBoothTapSize{2.2f, 2.f, 1.2f};
 
 // A layout object the scene needs; a missing one is logged and its part of the look is left out.
 GameObject* LayoutPart(const std::string& name) {
@@ -39,72 +42,12 @@ GameObject* LayoutPart(const std::string& name) {
   return go;
 }
 
-// The check-in bar over a booth: its "Fill" empties along the booth's width over the check-in time and
-// the bar hides when the check-in is done. The radial widget of the park's interface does the same over
-// the rides; the booths show this bar in the park itself.
-class BoothCooldownBar : public Component, public CooldownWidget {
- public:
-  void Awake() override {
-    if (GameObject* fill = gameObject()->FindChildByName("Fill")) _fill = Ref<Transform>(fill->transform());
-    DisableUi();
-  }
-
-  void ActivateAndCoolDown(float startValue, float duration, std::function<void()> callback) override {
-    Show(true);
-    _isCooldowning = true;
-    Run(startValue, duration, std::move(callback));
-  }
-
-  void DisableUi() override {
-    _tween.Kill(false);
-    SetFill(1.f);
-    Show(false);
-    _isCooldowning = false;
-  }
-
-  // The booths have no speed boost; a change during a run carries the part left over to the new time.
-  void OnBoostSpeed(float duration) override { Restart(duration); }
-  void OnNormalSpeed(float duration) override { Restart(duration); }
-
- private:
-  void Restart(float duration) {
-    if (!_isCooldowning) return;
-    const float f = Fill();
-    Run(f, f * duration, {});
-  }
-
-  void Run(float from, float duration, std::function<void()> callback) {
-    _tween.Kill(false);
-    Transform* fill = _fill.Get();
-    SetFill(from);
-    if (!fill) {
-      if (callback) callback();
-      return;
-    }
-    Ref<BoothCooldownBar> self(this);
-    _tween = Tweens::Scale(fill, Vec3(0.f, 1.f, 1.f), duration)
-                 .SetEase(Ease::Linear)
-                 .OnComplete([self, callback = std::move(callback)] {
-                   if (BoothCooldownBar* bar = self.Get()) bar->DisableUi();
-                   if (callback) callback();
-                 });
-  }
-
-  float Fill() const {
-    Transform* fill = _fill.Get();
-    return fill ? fill->localScale().x : 1.f;
-  }
-  void SetFill(float value) {
-    if (Transform* fill = _fill.Get()) fill->SetLocalScale(Vec3(value, 1.f, 1.f));
-  }
-  void Show(bool on) {
-    for (Transform* child : transform()->children()) child->gameObject()->SetActive(on);
-  }
-
-  Ref<Transform> _fill;
-  TweenHandle _tween;
-  bool _isCooldowning = false;
-};
+// A tap target on a layout object: a box collider of `size` (in the object's frame) that asks for the
+// popup of `type`.
+void AddTapTarget(GameObject* go, ConstructionType type, const Vec3& size) {
+  go->AddComponent<BoxCollider>()->size = size;
+  go->AddComponent<EventShowConstructionInfoPopup>()->constructionType = type;
+}
 
 // The barrier of a closed booth line. The entrance stands it at its position in its own fixed
 // orientation; the bar inside is turned back so that it lies across the line as the position object does.
@@ -123,6 +66,8 @@ void RegisterBoothBarrier(const Quat& lineTurn) {
 
 void BuildCarParkLook(CarParkController* park) {
   park->gameObject()->AddComponent<CarParkUpgrade>();
+  // A tap on the car park's ground opens the car-park popup.
+  if (GameObject* ground = LayoutPart("CarParkGround")) AddTapTarget(ground, ConstructionType::CAR_PARK, kCarParkTapSize);
 
   if (GameObject* model = LayoutPart("CarParkModel")) {
     // The fences in the order the ground places open; the car park shows one for each opened place.
@@ -178,8 +123,10 @@ void BuildEntranceLook(TicketEntrance* entrance) {
     if (position && i == 0) lineTurn = position->transform()->rotation();
     entrance->ticketBarrierPositions.emplace_back(position ? position->transform() : nullptr);
     entrance->fxFreeCheckin.emplace_back(LayoutPart("BoothFx " + n));
-    GameObject* bar = LayoutPart("BoothCooldown " + n);
-    entrance->_cooldownUis.emplace_back(bar ? bar->AddComponent<BoothCooldownBar>() : nullptr);
+    // A tap on any booth opens the entrance popup; the booth's check-in timer stands above it.
+    if (GameObject* booth = LayoutPart("TicketBooth" + n)) AddTapTarget(booth, ConstructionType::ENTRANCE_TICKETS, kBoothTapSize);
+    GameObject* holder = LayoutPart("BoothCooldown " + n);
+    entrance->_cooldownUis.emplace_back(holder ? BuildCooldownCanvas(holder->transform(), "Cooldown", Vec3(0.f)) : nullptr);
   }
   RegisterBoothBarrier(lineTurn);
   entrance->barrierPrefab = kBoothBarrierTemplate;

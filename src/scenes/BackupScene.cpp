@@ -31,12 +31,12 @@
 #include "scenes/BackupCarPark.h"
 #include "scenes/BackupSideStops.h"
 #include "scenes/ParkSceneComponents.h"
-#include "scenes/SectionTapTarget.h"
 #include "platform/audio/AudioToolkit.h"
 #include "platform/camera/Camera.h"
 #include "platform/data/AssetsDir.h"
 #include "platform/data/JsonFile.h"
 #include "platform/data/JsonReader.h"
+#include "platform/input/PointerRouter.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/pool/ObjectPool.h"
@@ -53,6 +53,7 @@
 #include "platform/tween/TweenGroup.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Label.h"
+#include "ui/EventShowConstructionInfoPopup.h"
 #include "visitors/BatmanCarShed.h"
 #include "visitors/Car.h"
 #include "visitors/CarBackWardController.h"
@@ -168,6 +169,12 @@ void BuildCamera() {
   handler->cameraMaxY = 90.f;
   handler->cameraMinZ = -120.f;
   handler->cameraMaxZ = 60.f;
+}
+
+// The pointer's way to the park's tap targets and widgets (one per scene).
+void BuildEventSystem() {
+  if (World::Current().FindObjectOfType<PointerRouter>(true)) return;
+  CreateObject("EventSystem")->AddComponent<PointerRouter>();
 }
 
 void BuildEffects() {
@@ -338,7 +345,7 @@ void BuildSections(const JsonReader& root) {
     d.slotIdDataList = std::make_shared<SlotIDDataList>(ReadSlots(at.Child("slotIdDataList")));
     s->_nodeData = std::move(d);
     if (GameObject* site = World::Current().Find(objectName + " Site")) {
-      s->_showConstructionInfoPopup = Ref<Component>(site->AddComponent<SectionTapTarget>());
+      s->_showConstructionInfoPopup = Ref<EventShowConstructionInfoPopup>(site->AddComponent<EventShowConstructionInfoPopup>());
     }
   }
   auto* manager = go->AddComponent<PlayableContructionManager>();
@@ -453,6 +460,7 @@ void BuildBackupScene() {
   BuildIslandLook();
   BuildIslandBanner();
   BuildVisitorRoad();
+  BuildEventSystem();
 }
 
 }  // namespace cretacea

@@ -16,7 +16,6 @@
 
 #include "constructions/AbstractPlayableConstruction.h"
 #include "constructions/ConstructionHooks.h"
-#include "constructions/ConstructionTapTarget.h"
 #include "constructions/PlaySection.h"
 #include "constructions/PlayableContructionManager.h"
 #include "constructions/QueueGuest.h"
@@ -32,7 +31,6 @@
 #include "platform/constraint/PositionConstraint.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/HeadlessHost.h"
-#include "platform/input/PointerHandler.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -43,6 +41,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
+#include "ui/EventShowConstructionInfoPopup.h"
 #include "visitors/Line.h"
 #include "visitors/PositionConstrain.h"
 #include "visitors/Slot.h"
@@ -78,13 +77,6 @@ class TestFlow : public Component, public VisitorHandOver {
   static Call Record(AbstractMovingObject* g) {
     return {Ref<AbstractMovingObject>(g), Time::timeAsDouble(), g->transform()->position()};
   }
-};
-
-// The tap target of a section: records the popups asked for.
-class TestTapTarget : public Component, public ConstructionTapTarget, public PointerHandler {
- public:
-  std::vector<ConstructionType> opened;
-  void OnPointerReleaseOver(const PointerEvent&) override { opened.push_back(constructionType); }
 };
 
 inline GameInParkData RideData(ConstructionType type, int seats, int queue, float duration = 12.f) {
@@ -185,11 +177,11 @@ class ConstructionTest : public WorldTest {
     GameObject* sectionGo = CreateObject(ToString(section), go->transform());
     GameObject* tapGo = CreateObject("Tap" + ToString(section), sectionGo->transform());
     tapGo->AddComponent<BoxCollider>()->size = Vec3(2.f);
-    tap = tapGo->AddComponent<TestTapTarget>();
+    tap = tapGo->AddComponent<EventShowConstructionInfoPopup>();
     auto* s = sectionGo->AddComponent<PlaySection>();
     s->_sectionEnum = section;
     s->_nodeData = NodeData(queueNodes);
-    s->_showConstructionInfoPopup = Ref<Component>(tap);
+    s->_showConstructionInfoPopup = Ref<EventShowConstructionInfoPopup>(tap);
     playSection = s;
     flow = CreateObject("GuestManager")->AddComponent<TestFlow>();
     manager = m;
@@ -258,7 +250,7 @@ class ConstructionTest : public WorldTest {
   Ref<Graphway> graph;
   PlayableContructionManager* manager = nullptr;
   PlaySection* playSection = nullptr;
-  TestTapTarget* tap = nullptr;
+  EventShowConstructionInfoPopup* tap = nullptr;
   TestFlow* flow = nullptr;
   ObjectPool* pools = nullptr;
   int guestSerial = 0;

@@ -1,10 +1,9 @@
 // A small park for the tests of the visitor's road, built in code: the data store with booth and
 // car-park data, the footpath graph with the entrance lines, the car road with its waiting places,
 // parking places and basement, the pools "Guest" and "Car" with their templates, and recorders for
-// messages, booth widgets and the restroom bubble.
+// messages and the restroom bubble.
 #pragma once
 
-#include "constructions/CooldownWidget.h"
 #include "constructions/RestroomBubble.h"
 #include "core/Common.h"
 #include "core/GameDataManager.h"
@@ -21,6 +20,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
+#include "ui/CooldownUI.h"
 #include "visitors/Car.h"
 #include "visitors/CarBackWardController.h"
 #include "visitors/CarSeatingController.h"
@@ -46,24 +46,6 @@ namespace cretacea::test {
 
 // One frame's worth of slack for "at t seconds" checks.
 constexpr double kFrame = 1.0 / 60.0 + 1e-6;
-
-// A booth widget that records what the entrance asks of it.
-class FakeCooldown : public Component, public CooldownWidget {
- public:
-  struct Run {
-    double time;
-    float start;
-    float duration;
-  };
-  std::vector<Run> runs;
-  int disabled = 0;
-  void ActivateAndCoolDown(float startValue, float duration, std::function<void()>) override {
-    runs.push_back({Time::timeAsDouble(), startValue, duration});
-  }
-  void DisableUi() override { ++disabled; }
-  void OnBoostSpeed(float) override {}
-  void OnNormalSpeed(float) override {}
-};
 
 // The bubble manager as the restroom sees it.
 class FakeBubbles : public Component, public RestroomBubble {

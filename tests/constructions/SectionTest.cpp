@@ -63,15 +63,18 @@ TEST_F(SectionTest, OnlyABuiltSectionOpensItsAttractionsPopup) {
     SCOPED_TRACE(withLand ? "with its land" : "without a land manager");
     SetUp();
     Site(withLand);
+    MessageCounter opened;
+    opened.Listen("OpenPopupConstruction_");
     EXPECT_FALSE(TapCollider()->enabled()) << "off from creation";
     EXPECT_EQ(tap->constructionType, ConstructionType::CINEMA) << "the attraction wrote its kind";
     Tap();
-    EXPECT_TRUE(tap->opened.empty()) << "an unbuilt section opens nothing";
+    EXPECT_EQ(opened.count(), 0) << "an unbuilt section opens nothing";
 
     MessageBus::Current().Send("BuildNewConstruction", ConstructionType::CINEMA);
     EXPECT_TRUE(TapCollider()->enabled());
     Tap();
-    EXPECT_EQ(tap->opened, (std::vector<ConstructionType>{ConstructionType::CINEMA}));
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(std::any_cast<ConstructionType>(opened.payloads[0]), ConstructionType::CINEMA);
     TearDown();
   }
 }

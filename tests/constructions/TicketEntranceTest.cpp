@@ -49,7 +49,7 @@ class TicketEntranceTest : public RoadTest {
       GameObject* at = CreateObject("BarrierPos" + std::to_string(l));
       at->transform()->SetPosition({8, 0, 2.f * float(l)});
       e->ticketBarrierPositions.emplace_back(at->transform());
-      auto* widget = CreateObject("Cooldown" + std::to_string(l))->AddComponent<FakeCooldown>();
+      auto* widget = CreateObject("Cooldown" + std::to_string(l))->AddComponent<CooldownUI>();
       widgets.push_back(widget);
       e->_cooldownUis.emplace_back(widget);
       GameObject* fx = CreateObject("FreeCheckinFx" + std::to_string(l));
@@ -96,7 +96,7 @@ class TicketEntranceTest : public RoadTest {
 
   TicketEntrance* entrance = nullptr;
   GuestManager* flow = nullptr;
-  std::vector<FakeCooldown*> widgets;
+  std::vector<CooldownUI*> widgets;
 };
 
 TEST_F(TicketEntranceTest, AnArrivingVisitorGetsTheOpenLineWithTheMostFreePlaces) {
@@ -194,9 +194,9 @@ TEST_F(TicketEntranceTest, TheHeadVisitorChecksInWhenTheBoothsTimeIsUp) {
     Guest* second = Stand(0, 1);
     const double t0 = Time::timeAsDouble();
     host.Step();
-    ASSERT_EQ(widgets[0]->runs.size(), 1u);
-    EXPECT_FLOAT_EQ(widgets[0]->runs[0].start, 1.f);
-    EXPECT_FLOAT_EQ(widgets[0]->runs[0].duration, 3.f) << "60 / 20 check-ins per minute";
+    ASSERT_TRUE(widgets[0]->isCooldowning) << "the booth's timer runs";
+    EXPECT_GT(widgets[0]->fill(), 0.99f) << "from full";
+    EXPECT_FLOAT_EQ(widgets[0]->_duration, 3.f) << "60 / 20 check-ins per minute";
 
     host.RunUntil([&] { return tickets.count() == 1; }, 5.0);
     ASSERT_EQ(tickets.count(), 1);
@@ -236,12 +236,13 @@ TEST_F(TicketEntranceTest, FreeCheckInDuringACountdownLetsTheHeadThroughAtOnce) 
   Common::IsBoostFreeCheckIn.Set(true);
   ASSERT_EQ(tickets.count(), 1) << "the head pays at once";
   EXPECT_DOUBLE_EQ(tickets.times[0], boostAt);
-  EXPECT_EQ(widgets[0]->disabled, 1) << "the widget is hidden";
+  EXPECT_FALSE(widgets[0]->isCooldowning) << "the widget is hidden";
+  EXPECT_FLOAT_EQ(widgets[0]->fill(), 1.f);
 
   // The next head pays in the frame its arrival is seen, without widget or wait.
   host.RunUntil([&] { return tickets.count() == 2; }, 2.0);
   ASSERT_EQ(tickets.count(), 2);
-  EXPECT_EQ(widgets[0]->runs.size(), 1u);
+  EXPECT_FALSE(widgets[0]->isCooldowning) << "no timer while the free check-in runs";
   EXPECT_FALSE(second->IsInLine());
   // The cancelled countdown does not check anyone in when its time would have run out.
   Stand(0, 0);
@@ -264,8 +265,8 @@ TEST_F(TicketEntranceTest, FreeCheckInWithNobodyAtTheHeadOnlyHidesTheWidget) {
   tickets.Listen("BuyTicket_ENTRANCE_TICKETS");
   host.Step();
   EXPECT_EQ(tickets.count(), 0);
-  EXPECT_EQ(widgets[0]->disabled, 1);
-  EXPECT_EQ(widgets[1]->disabled, 1);
+  EXPECT_FALSE(widgets[0]->isCooldowning);
+  EXPECT_FALSE(widgets[1]->isCooldowning);
   EXPECT_TRUE(entrance->_contructionCountDowns[0]->IsBoosting());
 }
 
@@ -287,7 +288,7 @@ TEST_F(TicketEntranceTest, ACheckInTimeChangedDuringACountdownAppliesFromTheNext
   const double arrived = Time::timeAsDouble();
   host.RunUntil([&] { return tickets.count() == 2; }, 5.0);
   EXPECT_NEAR(tickets.times[1] - arrived, 1.5, 3 * kFrame);
-  EXPECT_FLOAT_EQ(widgets[0]->runs.back().duration, 1.5f);
+  EXPECT_FLOAT_EQ(widgets[0]->_duration, 1.5f) << "the second visitor's timer ran the new time";
 }
 
 TEST_F(TicketEntranceTest, ABadCheckInTimeChangeIsLoggedAndIgnored) {

@@ -5,28 +5,17 @@
 
 #include "ConstructionKit.h"
 #include "constructions/Cinema.h"
-#include "constructions/CooldownWidget.h"
 #include "constructions/FerrisWheel.h"
 #include "constructions/GroundFerris.h"
 #include "constructions/SubCinema.h"
 #include "constructions/SubFerrisWheel.h"
 #include "constructions/WheelCar.h"
 #include "platform/resources/Resources.h"
+#include "ui/CooldownUI.h"
 #include "visitors/Seat.h"
 
 namespace cretacea::test {
 namespace {
-
-class TestCooldown : public Component, public CooldownWidget {
- public:
-  std::vector<std::string> calls;
-  void ActivateAndCoolDown(float start, float duration, std::function<void()>) override {
-    calls.push_back(fmt::format("activate {} {}", start, duration));
-  }
-  void DisableUi() override { calls.push_back("disable"); }
-  void OnBoostSpeed(float d) override { calls.push_back(fmt::format("boost {}", d)); }
-  void OnNormalSpeed(float d) override { calls.push_back(fmt::format("normal {}", d)); }
-};
 
 // Lays out a mechanism's cars (inactive until opened) with `seatsPerCar` seats each.
 template <class M>
@@ -53,8 +42,11 @@ class WheelCarRideTest : public ConstructionTest {
   Kind* Site(ConstructionType type, int seats, int queueNodes, float duration, int cars = 4) {
     Kind* a = MakeAttraction<Kind>(RideData(type, seats, queueNodes, duration), queueNodes, [&](Kind* k) {
       mechanism = MakeMechanism<M>(k->transform(), cars);
-      cooldown = CreateObject("Cooldown")->AddComponent<TestCooldown>();
-      k->_cooldownUi = Ref<Component>(cooldown);
+      boostLooks = normalLooks = 0;
+      cooldown = CreateObject("Cooldown")->AddComponent<CooldownUI>();
+      cooldown->OnBoostSpeedEvent.push_back([this] { ++boostLooks; });
+      cooldown->OnNormalSpeedEvent.push_back([this] { ++normalLooks; });
+      k->_cooldownUi = Ref<CooldownUI>(cooldown);
     });
     host.Step(2);  // start, then the seats one frame later
     return a;
@@ -77,7 +69,10 @@ class WheelCarRideTest : public ConstructionTest {
   double RideEnd() const { return flow->afterRide.empty() ? -1.0 : flow->afterRide.front().time; }
 
   AbstractSubPlayableConstructionBase* mechanism = nullptr;
-  TestCooldown* cooldown = nullptr;
+  CooldownUI* cooldown = nullptr;
+  // How often the widget took on its boosted and its normal look.
+  int boostLooks = 0;
+  int normalLooks = 0;
 };
 
 TEST_F(WheelCarRideTest, SeatLevelOpensWholeCarsAndUpgradesOpenOneMore) {
@@ -127,13 +122,16 @@ TEST_F(WheelCarRideTest, CinemaFilmUnderBoostSwitches) {
     SetUp();
     Cinema* cinema = Site<Cinema, SubCinema>(ConstructionType::CINEMA, 8, 8, 20.f);
     const double start = StartRide(cinema, 1);
+    EXPECT_TRUE(cooldown->isCooldowning) << "the timer runs with the film";
+    EXPECT_FLOAT_EQ(cooldown->_duration, 20.f);
     for (auto [at, on] : c.switches) {
       host.RunUntil([&] { return Time::timeAsDouble() - start >= at - 1e-9; }, 30.0);
       Common::IsBoostSpeedGameInPark.Set(on);
     }
     host.RunUntil([&] { return !flow->afterRide.empty(); }, 40.0);
     EXPECT_NEAR(RideEnd() - start, c.endsAfter, 2 * kFrame);
-    EXPECT_EQ(cooldown->calls.front(), "activate 1 20");
+    EXPECT_FALSE(cooldown->isCooldowning) << "the timer hides when the film ends";
+    EXPECT_EQ(boostLooks, c.switches.empty() ? 0 : 1) << "the boosted look while the boost runs";
     TearDown();
   }
 }
@@ -143,10 +141,12 @@ TEST_F(WheelCarRideTest, CinemaRemainingTimeIsNeverNegative) {
   Common::IsBoostSpeedGameInPark.Set(true);  // a 10 s film
   const double start = StartRide(cinema, 1);
   host.RunFor(9.0);
+  const int normalBefore = normalLooks;
   Common::IsBoostSpeedGameInPark.Set(false);  // 90 % shown: 2 s left at the normal pace
+  EXPECT_EQ(normalLooks, normalBefore + 1) << "the timer is back to its normal look";
+  EXPECT_NEAR(cooldown->_duration, 2.f, 0.05f) << "the timer's part left is timed for the 20 s film";
   host.RunUntil([&] { return !flow->afterRide.empty(); }, 30.0);
   EXPECT_NEAR(RideEnd() - start, 11.0, 3 * kFrame);
-  EXPECT_NE(std::find(cooldown->calls.begin(), cooldown->calls.end(), "normal 20"), cooldown->calls.end());
 }
 
 TEST_F(WheelCarRideTest, WheelTurnsWhatIsLeftOfItsTwoTurnsUnderBoostSwitches) {

@@ -7,6 +7,7 @@
 #include "platform/bus/MessageBus.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Button.h"
 
 #include <algorithm>
 #include <chrono>
@@ -160,8 +161,8 @@ TEST_F(ReloadTest, SecondCopyRemovesItselfAndLeavesNoOldListener) {
 }
 
 TEST_F(ReloadTest, TheBackKeyStackIsEmptiedWhenTheParkLoads) {
-  GameObject* closeButton = World::Current().Find("Listener");
-  Common::LstBtnClose.push_back(closeButton->GetComponent<Listener>());
+  // A close button of the scene that is about to go.
+  Common::LstBtnClose.push_back(World::Current().Find("Listener")->AddComponent<Button>());
   Reload();
   EXPECT_TRUE(Common::LstBtnClose.empty());
 }

@@ -9,6 +9,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Image.h"
+#include "ui/CooldownUI.h"
 #include "visitors/Guest.h"
 #include "visitors/Line.h"
 #include "visitors/Slot.h"
@@ -160,7 +162,7 @@ TEST_F(BackupCarParkTest, TheBarrierOpensForTheFirstCarAndThePurchaseBridgesRais
   ExpectNoErrors(cap);
 }
 
-TEST_F(BackupCarParkTest, TheBoothBuildMessageOpensABoothWhoseLineVisitorsUseWithItsCountdownBar) {
+TEST_F(BackupCarParkTest, TheBoothBuildMessageOpensABoothWhoseLineVisitorsUseWithItsCheckInTimer) {
   LogCapture cap;
   OpenGame();
   auto* entrance = World::Current().FindObjectOfType<TicketEntrance>();
@@ -171,7 +173,12 @@ TEST_F(BackupCarParkTest, TheBoothBuildMessageOpensABoothWhoseLineVisitorsUseWit
   ASSERT_EQ(entrance->_barriers.size(), 4u);
   EXPECT_FLOAT_EQ(entrance->_barriers[0]->transform()->localScale().x, 0.f) << "the open booth's barrier is gone";
   EXPECT_FLOAT_EQ(entrance->_barriers[1]->transform()->localScale().x, 1.f);
-  EXPECT_FALSE(Obj("BoothCooldown 2")->FindChildByName("Fill")->activeSelf()) << "the bar hides while idle";
+  CooldownUI* timer = Obj("BoothCooldown 2")->GetComponentInChildren<CooldownUI>(true);
+  ASSERT_NE(timer, nullptr);
+  ASSERT_EQ(entrance->_cooldownUis.size(), 4u);
+  EXPECT_EQ(entrance->_cooldownUis[1].Get(), timer) << "booth 2's timer stands over booth 2";
+  EXPECT_FALSE(timer->isCooldowning);
+  EXPECT_FLOAT_EQ(timer->cooldownImage->color.w, 0.f) << "the timer hides while idle";
 
   MessageBus& bus = MessageBus::Current();
   bus.Send("ENTRANCE_TICKETS_UPGRADE_BUILD_NEW_TICKET");
@@ -195,10 +202,10 @@ TEST_F(BackupCarParkTest, TheBoothBuildMessageOpensABoothWhoseLineVisitorsUseWit
   Guest* head = dynamic_cast<Guest*>(line->slots.front()->movingObject.Get());
   ASSERT_NE(head, nullptr);
   host.Step(2);
-  GameObject* fill = Obj("BoothCooldown 2")->FindChildByName("Fill");
-  EXPECT_TRUE(fill->activeSelf()) << "the check-in bar shows while the visitor waits";
+  EXPECT_TRUE(timer->isCooldowning) << "the check-in timer runs while the visitor waits";
   host.RunFor(1.25);
-  EXPECT_NEAR(fill->transform()->localScale().x, 0.5f, 0.05f) << "half the 2.5 s check-in is left";
+  EXPECT_FLOAT_EQ(timer->cooldownImage->color.w, 1.f) << "and shows";
+  EXPECT_NEAR(timer->fill(), 0.5f, 0.05f) << "half the 2.5 s check-in is left";
   const int before = tickets;
   host.RunFor(1.35);
   EXPECT_GT(tickets, before) << "the visitor paid at the end of the countdown";

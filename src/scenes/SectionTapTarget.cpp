@@ -1,2 +1,0 @@
-// The park section's tap target (all in its header).
-#include "scenes/SectionTapTarget.h"
