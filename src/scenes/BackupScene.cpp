@@ -29,6 +29,7 @@
 #include "core/TextureManager.h"
 #include "scenes/BackupAttractions.h"
 #include "scenes/BackupCarPark.h"
+#include "scenes/BackupHud.h"
 #include "scenes/BackupSideStops.h"
 #include "scenes/ParkSceneComponents.h"
 #include "scenes/SectionTapTarget.h"
@@ -53,6 +54,7 @@
 #include "platform/tween/TweenGroup.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Label.h"
+#include "ui/MoneyEffect.h"
 #include "visitors/BatmanCarShed.h"
 #include "visitors/Car.h"
 #include "visitors/CarBackWardController.h"
@@ -216,8 +218,9 @@ void BuildIslandLook() {
   ocean->AddComponent<SwitchMaterialRuntime>()->_waterSetter = WaterSetter::Ocean;
 }
 
+// The banner sits in the popups' panel of the HUD.
 void BuildIslandBanner() {
-  GameObject* manager = CreateObject("ConstructionManager");
+  GameObject* manager = LayoutObject("ConstructionManager");
   GameObject* banner = CreateObject("new island ui", manager->transform());
   banner->SetActive(false);
   GameObject* name = CreateObject("name island", banner->transform());
@@ -424,6 +427,7 @@ void BuildVisitorRoad() {
 
 void RegisterBackupContent() {
   RegisterParkSceneComponents();
+  MoneyEffect::RegisterTemplate();
   RegisterEffect("MoneyFX", true);
   RegisterEffect("TakePic", true);
   RegisterEffect("TakeGuestFx", true);
@@ -451,6 +455,7 @@ void BuildBackupScene() {
   BuildCamera();
   BuildEffects();
   BuildIslandLook();
+  BuildBackupHud();
   BuildIslandBanner();
   BuildVisitorRoad();
 }

@@ -17,7 +17,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/BackKey.h"
@@ -228,11 +227,11 @@ void GamePlayUI::HideForTest() {
 }
 
 void GamePlayUI::DummyTotalMoney() {
-  if (InputField* field = moneyInput.Get()) DummyMoney(field->text());
+  if (Label* field = moneyInput.Get()) DummyMoney(field->text());
 }
 
 void GamePlayUI::DummyTotalGold() {
-  if (InputField* field = goldInput.Get()) DummyCoin(field->text());
+  if (Label* field = goldInput.Get()) DummyCoin(field->text());
 }
 
 void GamePlayUI::DummyMoney(const std::string& text) {

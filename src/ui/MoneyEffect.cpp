@@ -44,9 +44,9 @@ void MoneyEffect::StartEffect(double value) {
   }
   Ref<Label> fade(label);
   Tweens::To(
-      label->Id(), [fade] { return fade ? fade->color.a : 0.f; },
+      label->Id(), [fade] { return fade ? fade->color.w : 0.f; },
       [fade](float a) {
-        if (Label* l = fade.Get()) l->color.a = a;
+        if (Label* l = fade.Get()) l->color.w = a;
       },
       0.f, kSeconds)
       .OnComplete([owner] {

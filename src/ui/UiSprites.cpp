@@ -2,7 +2,10 @@
 #include "ui/UiSprites.h"
 
 #include "platform/log/Log.h"
+#if __has_include("platform/text/FontTextEngine.h")
 #include "platform/text/FontTextEngine.h"
+#define CRETACEA_HAS_FONTS 1
+#endif
 #include "platform/text/TextEngine.h"
 #include "platform/ui/SpritePainter.h"
 #include "platform/ui/Sprites.h"
@@ -249,6 +252,7 @@ const Icon kIcons[] = {
 };
 
 // The icon from the font engine's colour emoji, when that engine is the one in use and has the emoji.
+#ifdef CRETACEA_HAS_FONTS
 bool EmojiIcon(FontTextEngine* fonts, const char* emoji, PaintedImage& out) {
   if (!fonts) return false;
   int w = 0, h = 0;
@@ -262,6 +266,11 @@ bool EmojiIcon(FontTextEngine* fonts, const char* emoji, PaintedImage& out) {
   out.border = Vec4(0.f);
   return true;
 }
+FontTextEngine* Fonts() { return dynamic_cast<FontTextEngine*>(&TextEngine::Current()); }
+#else
+bool EmojiIcon(void*, const char*, PaintedImage&) { return false; }
+void* Fonts() { return nullptr; }
+#endif
 
 void RegisterShapes() {
   SP::Register(UiSprites::kCircle, SP::Circle(126, ShapeStyle{}));
@@ -311,11 +320,15 @@ void RegisterShapes() {
   bubble.shadowBlur = 6.f;
   SP::Register(UiSprites::kBubble, SP::SpeechBubble(160, 100, 30.f, 24.f, bubble));
 
-  ShapeStyle glow;
-  glow.fill = {255, 255, 255, 0};
-  glow.shadowColor = {255, 255, 255, 150};
-  glow.shadowBlur = 22.f;
-  SP::Register(UiSprites::kGlow, SP::Circle(128, glow));
+  // A halo that fades from the middle out.
+  PaintedImage glow(128, 128);
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) {
+      const float r = glm::length(Vec2(x + 0.5f, y + 0.5f) - Vec2(64.f)) / 64.f;
+      const float a = std::clamp(1.f - r, 0.f, 1.f);
+      glow.Blend(x, y, {255, 255, 255, static_cast<uint8_t>(std::lround(255.f * a * a))});
+    }
+  SP::Register(UiSprites::kGlow, glow);
 
   for (const Colour& c : kRoundColours) {
     ShapeStyle round;
@@ -352,7 +365,7 @@ std::vector<std::string> UiSprites::AllNames() {
 bool UiSprites::emojiIcons() { return gEmojiIcons; }
 
 void UiSprites::Register() {
-  auto* fonts = dynamic_cast<FontTextEngine*>(&TextEngine::Current());
+  auto* fonts = Fonts();
   const bool painted = Sprites::Find(kCircle) != nullptr;
   // Painted once; the icons again only when the colour emoji have become available since.
   if (painted && (gIconsWithFonts || !fonts)) return;
