@@ -12,6 +12,7 @@ namespace {
 
 enum class EventKind {
   PointerDown, PointerMove, PointerUp, Scroll, BackDown, BackUp, TouchDown, TouchMove, TouchUp, TouchCancel,
+  FrameBreak,
 };
 
 struct Event {
@@ -29,6 +30,7 @@ struct State {
   bool backHeld = false, backDown = false, backUp = false;
   Platform platform = Platform::Desktop;
   std::deque<Event> pending;
+  int appliedThisFrame = 0;
   int64_t syncedFrame = 0;
 };
 
@@ -51,6 +53,8 @@ bool Ended(const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == T
 bool Apply(const Event& e) {
   State& s = S();
   switch (e.kind) {
+    case EventKind::FrameBreak:
+      return s.appliedThisFrame == 0;
     case EventKind::PointerDown:
       if (s.pointerReleased) return false;
       if (s.pointerHeld) return true;  // a second press without a release: nothing new
@@ -130,7 +134,11 @@ void StartFrame() {
   s.pointerDelta = Vec2(0.f);
   s.scroll = 0.f;
   s.backDown = s.backUp = false;
-  while (!s.pending.empty() && Apply(s.pending.front())) s.pending.pop_front();
+  s.appliedThisFrame = 0;
+  while (!s.pending.empty() && Apply(s.pending.front())) {
+    s.pending.pop_front();
+    ++s.appliedThisFrame;
+  }
 }
 
 const State& Synced() {
@@ -185,6 +193,7 @@ void Input::FeedTouchDown(int id, Vec2 p) { Queue({EventKind::TouchDown, id, p})
 void Input::FeedTouchMove(int id, Vec2 p) { Queue({EventKind::TouchMove, id, p}); }
 void Input::FeedTouchUp(int id, Vec2 p) { Queue({EventKind::TouchUp, id, p}); }
 void Input::FeedTouchCancel(int id) { Queue({EventKind::TouchCancel, id}); }
+void Input::FeedFrameBreak() { Queue({EventKind::FrameBreak}); }
 size_t Input::PendingEventCount() { return S().pending.size(); }
 
 }  // namespace cretacea

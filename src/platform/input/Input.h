@@ -59,6 +59,9 @@ class Input {
   static void FeedTouchMove(int fingerId, Vec2 position);
   static void FeedTouchUp(int fingerId, Vec2 position);
   static void FeedTouchCancel(int fingerId);
+  // Every event fed after this one waits for a later frame than the events fed before it (a scripted
+  // drag: press, then moves in frames of their own, then the release).
+  static void FeedFrameBreak();
   static size_t PendingEventCount();
 
   // Starts the input of a new frame: clears this frame's edges, ages the touches and applies the fed
