@@ -159,4 +159,11 @@ std::string LocalizationTable::Get(std::string_view key) const {
   return it->second[static_cast<std::size_t>(column_)];
 }
 
+std::vector<std::string> LocalizationTable::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(rows_.size());
+  for (const auto& [key, texts] : rows_) keys.push_back(key);
+  return keys;
+}
+
 }  // namespace cretacea

@@ -33,6 +33,8 @@ class LocalizationTable {
 
   // The text in the current language; "" for a missing key or an empty cell.
   std::string Get(std::string_view key) const;
+  // Every key, in sorted order.
+  std::vector<std::string> Keys() const;
 
  private:
   std::vector<std::string> languages_;
