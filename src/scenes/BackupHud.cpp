@@ -10,6 +10,7 @@
 #include "platform/object/Transform.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiComponents.h"
 #include "scenes/BackupTestPanel.h"
 #include "scenes/LoadingOverlay.h"
 #include "ui/GamePlayUI.h"
@@ -203,6 +204,7 @@ ObjectSpec BackupHudSpec(bool developer) {
 }
 
 GameObject* BuildBackupHud() {
+  RegisterUiComponents();
   UiSprites::Register();
   const bool developer = DeveloperSetting::Enabled();
   GameObject* canvas = SceneFile::Build(BackupHudSpec(developer), nullptr, "(park HUD)");

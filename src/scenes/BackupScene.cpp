@@ -38,6 +38,7 @@
 #include "platform/data/AssetsDir.h"
 #include "platform/data/JsonFile.h"
 #include "platform/data/JsonReader.h"
+#include "platform/input/PointerRouter.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/pool/ObjectPool.h"
@@ -455,6 +456,8 @@ void BuildBackupScene() {
   BuildCamera();
   BuildEffects();
   BuildIslandLook();
+  // Taps and drags reach the HUD's widgets and the park's tap targets through the scene's router.
+  CreateObject("EventSystem")->AddComponent<PointerRouter>();
   BuildBackupHud();
   BuildIslandBanner();
   BuildVisitorRoad();

@@ -117,8 +117,8 @@ void ConnectTestPanel(GamePlayUI& ui, GameObject& hud) {
   ui.forTest = Ref<GameObject>(panel);
   ui.moneyInput = Ref<Label>(Find<Label>(*panel, "MoneyInputTxt"));
   ui.goldInput = Ref<Label>(Find<Label>(*panel, "GoldInputTxt"));
-  auto* tickets = panel->AddComponent<test>();
-  auto* languages = panel->AddComponent<ForTest>();
+  auto* tickets = panel->AddComponent<dev::test>();
+  auto* languages = panel->AddComponent<dev::ForTest>();
 
   Ref<GamePlayUI> hudRef(&ui);
   auto call = [hudRef](void (GamePlayUI::*method)()) {
@@ -132,19 +132,19 @@ void ConnectTestPanel(GamePlayUI& ui, GameObject& hud) {
   OnClick(*panel, "AddGoldBtn", call(&GamePlayUI::DummyTotalGold));
   OnClick(*panel, "MaxMoneyBtn", call(&GamePlayUI::EnableMaxMoney));
   OnClick(*panel, "ClearDataBtn", call(&GamePlayUI::ClearAllData));
-  Ref<test> ticketsRef(tickets);
+  Ref<dev::test> ticketsRef(tickets);
   OnClick(*panel, "BuyShootingBtn", [ticketsRef] {
-    if (test* t = ticketsRef.Get()) t->BuyShooting();
+    if (dev::test* t = ticketsRef.Get()) t->BuyShooting();
   });
   OnClick(*panel, "BuyEntranceBtn", [ticketsRef] {
-    if (test* t = ticketsRef.Get()) t->BuyEntranceTicket();
+    if (dev::test* t = ticketsRef.Get()) t->BuyEntranceTicket();
   });
-  Ref<ForTest> languagesRef(languages);
+  Ref<dev::ForTest> languagesRef(languages);
   OnClick(*panel, "EnglishBtn", [languagesRef] {
-    if (ForTest* f = languagesRef.Get()) f->ChangeLanguage(ForTest::kEnglish);
+    if (dev::ForTest* f = languagesRef.Get()) f->ChangeLanguage(dev::ForTest::kEnglish);
   });
   OnClick(*panel, "VietnameseBtn", [languagesRef] {
-    if (ForTest* f = languagesRef.Get()) f->ChangeLanguage(ForTest::kVietnamese);
+    if (dev::ForTest* f = languagesRef.Get()) f->ChangeLanguage(dev::ForTest::kVietnamese);
   });
 }
 

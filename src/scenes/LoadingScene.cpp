@@ -5,12 +5,14 @@
 #include "platform/object/GameObject.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/World.h"
+#include "platform/ui/UiComponents.h"
 #include "scenes/LoadingOverlay.h"
 #include "ui/UiSprites.h"
 
 namespace cretacea {
 
 void BuildLoadingScene() {
+  RegisterUiComponents();
   UiSprites::Register();
   ObjectSpec canvas;
   canvas.name = "LoadingCanvas";

@@ -2,10 +2,7 @@
 #include "ui/UiSprites.h"
 
 #include "platform/log/Log.h"
-#if __has_include("platform/text/FontTextEngine.h")
 #include "platform/text/FontTextEngine.h"
-#define CRETACEA_HAS_FONTS 1
-#endif
 #include "platform/text/TextEngine.h"
 #include "platform/ui/SpritePainter.h"
 #include "platform/ui/Sprites.h"
@@ -252,7 +249,6 @@ const Icon kIcons[] = {
 };
 
 // The icon from the font engine's colour emoji, when that engine is the one in use and has the emoji.
-#ifdef CRETACEA_HAS_FONTS
 bool EmojiIcon(FontTextEngine* fonts, const char* emoji, PaintedImage& out) {
   if (!fonts) return false;
   int w = 0, h = 0;
@@ -266,11 +262,11 @@ bool EmojiIcon(FontTextEngine* fonts, const char* emoji, PaintedImage& out) {
   out.border = Vec4(0.f);
   return true;
 }
-FontTextEngine* Fonts() { return dynamic_cast<FontTextEngine*>(&TextEngine::Current()); }
-#else
-bool EmojiIcon(void*, const char*, PaintedImage&) { return false; }
-void* Fonts() { return nullptr; }
-#endif
+// The font engine when it is the one in use and has its emoji font.
+FontTextEngine* Fonts() {
+  auto* fonts = dynamic_cast<FontTextEngine*>(&TextEngine::Current());
+  return fonts && fonts->HasEmoji() ? fonts : nullptr;
+}
 
 void RegisterShapes() {
   SP::Register(UiSprites::kCircle, SP::Circle(126, ShapeStyle{}));

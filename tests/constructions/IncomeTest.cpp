@@ -175,7 +175,7 @@ TEST_F(PileTest, ATapCreditsWhatThePileHoldsAndItShowsAgainLater) {
   host.RunFor(0.3);  // an income second falls into the text's delay
   ASSERT_EQ(Texts().size(), 1u);
   MoneyEffect* text = Texts()[0];
-  EXPECT_EQ(text->GetComponentInChildren<Label>()->text(), "+" + EconomyManager::ConvertToFormatCurrency(5 * perSecond))
+  EXPECT_EQ(text->gameObject()->GetComponentInChildren<Label>()->text(), "+" + EconomyManager::ConvertToFormatCurrency(5 * perSecond))
       << "the text shows what was credited";
   const Vec3 at = text->transform()->position();
   EXPECT_EQ(Vec2(at.x, at.z), Vec2(17.f, -7.f));

@@ -2,6 +2,7 @@
 // seconds, the money counter painted, a tap on the build button heard as the park manager's popup, and
 // no test panel in the game a player runs.
 #include "core/AudioManager.h"
+#include "core/Common.h"
 #include "core/ConstString.h"
 #include "core/ConstructionType.h"
 #include "core/EconomyManager.h"

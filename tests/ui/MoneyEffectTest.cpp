@@ -5,6 +5,7 @@
 #include "core/CameraHandler.h"
 #include "platform/camera/Camera.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/Canvas.h"
 #include "ui/MoneyEffect.h"
 
 namespace cretacea::test {

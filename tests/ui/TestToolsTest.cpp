@@ -9,7 +9,6 @@
 #include "ui/Test.h"
 #include "ui/dev/ForTest.h"
 #include "ui/dev/PropertyHolder.h"
-#include "ui/dev/test.h"
 
 #include <climits>
 #include <tuple>
@@ -114,7 +113,7 @@ TEST_F(TestToolsTest, UnlimitedMoneyShowsTheHugeAmountWithoutASuffix) {
   EXPECT_DOUBLE_EQ(GameDataManager::totalMoney(), 1.79769313486231E+300);
   const std::string shown = LabelOf("TotalMoneyTxt")->text();
   EXPECT_EQ(shown, Common::iconMoney + EconomyManager::ConvertToFormatCurrency(1.79769313486231E+300));
-  EXPECT_NE(shown.find("E+300"), std::string::npos) << shown;
+  EXPECT_EQ(shown, Common::iconMoney + "1.79") << "beyond the last suffix the digits stand alone";
 }
 
 TEST_F(TestToolsTest, ThePanelHidesOnItsCloseButtonAndOnCloseAllPopup) {
@@ -151,9 +150,10 @@ TEST_F(TestToolsTest, ClearAllDataReopensTheParkFromDefaultsWithTheTutorial) {
 TEST_F(TestToolsTest, TheLanguageSwitchWaitsOutItsFirstSecondThenStoresAndApplies) {
   prefs.SetString("Language", "Vietnamese");
   MakePanel();
-  ForTest* languages = Find("TestPanel")->GetComponent<ForTest>();
+  host.Step();  // the switch starts with the panel's first frame on screen
+  dev::ForTest* languages = Find("TestPanel")->GetComponent<dev::ForTest>();
   ASSERT_NE(languages, nullptr);
-  EXPECT_EQ(languages->shownEntry, ForTest::kVietnamese);
+  EXPECT_EQ(languages->shownEntry, dev::ForTest::kVietnamese);
   Click("EnglishBtn");
   EXPECT_EQ(GameDataManager::language(), "Vietnamese") << "the first second changes nothing";
   host.RunFor(1.0);
@@ -182,10 +182,10 @@ TEST_F(TestToolsTest, TheTicketButtonsSellAsToARegularVisitor) {
 
 TEST_F(TestToolsTest, TheLinkAndPropertyLogs) {
   LogCapture log;
-  auto* links = CreateObject("Links")->AddComponent<Test>();
+  auto* links = CreateObject("Links")->AddComponent<cretacea::Test>();
   links->OnHrefClicked("shop");
   EXPECT_EQ(log.Count(LogLevel::Info, "Href clicked: shop"), 1);
-  auto* probe = CreateObject("Probe")->AddComponent<PropertyHolder>();
+  auto* probe = CreateObject("Probe")->AddComponent<dev::PropertyHolder>();
   probe->controllable = true;
   host.Step(2);
   EXPECT_EQ(log.Count(LogLevel::Error, "controllable: True"), 2) << "once a frame";

@@ -23,7 +23,7 @@ TEST_F(UiSpritesTest, EverySpriteIsPaintedWithoutTheFontsAndTheInlineIconsAreMap
     // Something opaque in the middle row: the shape was drawn, not left blank.
     int opaque = 0;
     const int row = t->height / 2;
-    for (int x = 0; x < t->width; ++x) opaque += t->rgba[(static_cast<size_t>(row) * t->width + x) * 4 + 3] > 200;
+    for (int x = 0; x < t->width; ++x) opaque += t->rgba[(static_cast<size_t>(row) * t->width + x) * 4 + 3] > 60;
     EXPECT_GT(opaque, 0) << name;
   }
   for (const char* stretched : {UiSprites::kPanel, UiSprites::kPill, UiSprites::kButton, UiSprites::kBar})

@@ -5,7 +5,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/time/Time.h"
 
-namespace cretacea {
+namespace cretacea::dev {
 
 void ForTest::Start() { shownEntry = GameDataManager::language() == "Vietnamese" ? kVietnamese : kEnglish; }
 
@@ -19,4 +19,4 @@ void ForTest::ChangeLanguage(int entry) {
   Localization::SetLanguage(language);
 }
 
-}  // namespace cretacea
+}  // namespace cretacea::dev

@@ -4,7 +4,7 @@
 
 #include "platform/object/Component.h"
 
-namespace cretacea {
+namespace cretacea::dev {
 
 class ForTest final : public Component {
  public:
@@ -24,4 +24,4 @@ class ForTest final : public Component {
   void ChangeLanguage(int entry);
 };
 
-}  // namespace cretacea
+}  // namespace cretacea::dev

@@ -3,8 +3,8 @@
 
 #include "platform/log/Log.h"
 
-namespace cretacea {
+namespace cretacea::dev {
 
 void PropertyHolder::Update() { Log::Error("controllable: {}", controllable ? "True" : "False"); }
 
-}  // namespace cretacea
+}  // namespace cretacea::dev

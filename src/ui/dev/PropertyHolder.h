@@ -3,7 +3,7 @@
 
 #include "platform/object/Component.h"
 
-namespace cretacea {
+namespace cretacea::dev {
 
 class PropertyHolder final : public Component {
  public:
@@ -13,4 +13,4 @@ class PropertyHolder final : public Component {
   void Update() override;
 };
 
-}  // namespace cretacea
+}  // namespace cretacea::dev

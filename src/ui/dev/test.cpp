@@ -7,7 +7,7 @@
 
 #include <tuple>
 
-namespace cretacea {
+namespace cretacea::dev {
 namespace {
 
 void SellTicket(ConstructionType type) {
@@ -20,4 +20,4 @@ void SellTicket(ConstructionType type) {
 void test::BuyShooting() { SellTicket(ConstructionType::BALLOON); }
 void test::BuyEntranceTicket() { SellTicket(ConstructionType::ENTRANCE_TICKETS); }
 
-}  // namespace cretacea
+}  // namespace cretacea::dev

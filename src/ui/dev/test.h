@@ -4,7 +4,8 @@
 
 #include "platform/object/Component.h"
 
-namespace cretacea {
+// The makers' tools live in their own namespace: the game's tests use the namespace name `test`.
+namespace cretacea::dev {
 
 class test final : public Component {
  public:
@@ -14,4 +15,4 @@ class test final : public Component {
   void BuyEntranceTicket();
 };
 
-}  // namespace cretacea
+}  // namespace cretacea::dev
