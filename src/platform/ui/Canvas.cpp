@@ -42,27 +42,26 @@ float ScreenMatch() {
                   static_cast<float>(Screen::height()) / Canvas::kReferenceHeight);
 }
 
-// Draws one object's graphics and then its children, in sibling order, under the groups' alpha and
-// the masks' clips.
+// Draws one object's graphics and then its children, in sibling order, under the groups' alpha; a
+// mask clips its children (its own graphic lies inside its rectangle anyway).
 void DrawTree(const Transform* t, float alpha, UiDrawList& out) {
   const GameObject* go = t->gameObject();
-  bool clipped = false;
+  const RectMask* mask = nullptr;
   for (const auto& c : go->components()) {
     if (!c->enabled()) continue;
-    if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) {
+    if (auto* g = dynamic_cast<CanvasGroup*>(c.get()))
       alpha *= g->alpha;
-    } else if (auto* m = dynamic_cast<RectMask*>(c.get())) {
-      out.PushClip(m->ClipRect());
-      clipped = true;
-    }
+    else if (auto* m = dynamic_cast<RectMask*>(c.get()))
+      mask = m;
   }
-  if (alpha > 0.f) {
-    for (const auto& c : go->components())
-      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && c->enabled()) g->Draw(out, alpha);
-    for (const Transform* ch : t->children())
-      if (ch->gameObject()->activeSelf()) DrawTree(ch, alpha, out);
-  }
-  if (clipped) out.PopClip();
+  if (alpha <= 0.f) return;
+  for (const auto& c : go->components())
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && c->enabled()) g->Draw(out, alpha);
+  if (t->children().empty()) return;
+  if (mask) out.PushClip(mask->ClipRect());
+  for (const Transform* ch : t->children())
+    if (ch->gameObject()->activeSelf()) DrawTree(ch, alpha, out);
+  if (mask) out.PopClip();
 }
 
 }  // namespace

@@ -7,11 +7,17 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 
 #include <cmath>
 #include <string>
@@ -135,6 +141,62 @@ void RegisterUiComponents() {
     auto* b = go.AddComponent<Button>();
     b->SetInteractable(f.Get<bool>("interactable", true));
     b->SetEnabled(f.Get<bool>("enabled", true));
+  });
+  SceneFile::RegisterComponent("Toggle", [](GameObject& go, const JsonReader& f) {
+    auto* t = go.AddComponent<Toggle>();
+    t->graphicChild = f.Get<std::string>("graphic", t->graphicChild);
+    t->SetIsOnWithoutNotify(f.Get<bool>("isOn", false));
+    t->SetInteractable(f.Get<bool>("interactable", true));
+  });
+  SceneFile::RegisterComponent("Slider", [](GameObject& go, const JsonReader& f) {
+    RectOf(go);
+    auto* s = go.AddComponent<Slider>();
+    s->minValue = f.Get<float>("minValue", s->minValue);
+    s->maxValue = f.Get<float>("maxValue", s->maxValue);
+    f.Require(std::isfinite(s->minValue) && std::isfinite(s->maxValue) && s->minValue <= s->maxValue, "maxValue",
+              "must be finite and at least minValue");
+    s->wholeNumbers = f.Get<bool>("wholeNumbers", s->wholeNumbers);
+    s->fillChild = f.Get<std::string>("fill", s->fillChild);
+    s->handleChild = f.Get<std::string>("handle", s->handleChild);
+    s->SetValueWithoutNotify(f.Get<float>("value", s->minValue));
+    s->SetInteractable(f.Get<bool>("interactable", true));
+  });
+  SceneFile::RegisterComponent("Dropdown", [](GameObject& go, const JsonReader& f) {
+    RectOf(go);
+    auto* d = go.AddComponent<Dropdown>();
+    d->captionChild = f.Get<std::string>("caption", d->captionChild);
+    d->SetOptions(f.Get<std::vector<std::string>>("options", {}));
+    d->SetValueWithoutNotify(f.Get<int>("value", 0));
+    d->itemHeight = f.Get<float>("itemHeight", d->itemHeight);
+    f.Require(std::isfinite(d->itemHeight) && d->itemHeight > 0.f, "itemHeight", "must be above 0");
+    d->SetInteractable(f.Get<bool>("interactable", true));
+  });
+  SceneFile::RegisterComponent("InputField", [](GameObject& go, const JsonReader& f) {
+    RectOf(go);
+    auto* in = go.AddComponent<InputField>();
+    static constexpr std::pair<const char*, InputContentType> kTypes[] = {
+        {"Standard", InputContentType::Standard},
+        {"IntegerNumber", InputContentType::IntegerNumber},
+        {"DecimalNumber", InputContentType::DecimalNumber}};
+    in->contentType = ReadEnum(f, "contentType", in->contentType, kTypes);
+    in->characterLimit = f.Get<int>("characterLimit", 0);
+    f.Require(in->characterLimit >= 0, "characterLimit", "must not be negative");
+    in->textChild = f.Get<std::string>("textComponent", in->textChild);
+    in->placeholderChild = f.Get<std::string>("placeholder", in->placeholderChild);
+    in->SetText(f.Get<std::string>("text", ""));
+    in->SetInteractable(f.Get<bool>("interactable", true));
+  });
+  SceneFile::RegisterComponent("ScrollRect", [](GameObject& go, const JsonReader& f) {
+    RectOf(go);
+    auto* s = go.AddComponent<ScrollRect>();
+    s->contentChild = f.Get<std::string>("content", s->contentChild);
+    s->viewportChild = f.Get<std::string>("viewport", s->viewportChild);
+    s->horizontal = f.Get<bool>("horizontal", s->horizontal);
+    s->vertical = f.Get<bool>("vertical", s->vertical);
+    s->clamped = f.Get<bool>("clamped", s->clamped);
+  });
+  SceneFile::RegisterComponent("EventTrigger", [](GameObject& go, const JsonReader&) {
+    go.AddComponent<EventTrigger>();
   });
 }
 

@@ -3,8 +3,12 @@
 
 namespace cretacea {
 
-// Registers "RectTransform", "Canvas", "CanvasGroup", "RectMask", "Image", "Label", "LocalizedText" and
-// "Button" with the scene file reader. Safe to call more than once (RegisterEngineComponents calls it).
+// Registers "RectTransform", "Canvas", "CanvasGroup", "RectMask", "Image", "Label", "LocalizedText",
+// "Button", "Toggle", "Slider", "Dropdown", "InputField", "ScrollRect" and "EventTrigger" with the scene
+// file reader. Safe to call more than once (RegisterEngineComponents calls it). Widgets that work with
+// parts of themselves name the child objects ("content": "Items"; by default "Content", "Viewport",
+// "Checkmark", "Fill", "Handle", "Label", "Text", "Placeholder"); the links are made when the tree is
+// built.
 void RegisterUiComponents();
 
 }  // namespace cretacea
