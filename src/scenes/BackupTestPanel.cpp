@@ -5,6 +5,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "ui/GamePlayUI.h"
 #include "ui/UiSprites.h"
@@ -50,11 +51,13 @@ ObjectSpec ButtonRow(const std::string& name, const std::string& text, Vec2 posi
   return b;
 }
 
-// A field that shows the amount to add.
-ObjectSpec Field(const std::string& name, Vec2 position) {
+// A field for the amount to add.
+ObjectSpec Field(const std::string& name, Vec2 position, const char* contentType) {
   ObjectSpec f = Obj(name, {Rect(position, {420.f, 80.f}),
-                            {"Image", {{"sprite", UiSprites::kPanelDark}, {"type", "Sliced"}}}});
-  f.Child(Obj(name + "Txt", {{"RectTransform", {{"stretch", true}}}, Text("", 36.f)}));
+                            {"Image", {{"sprite", UiSprites::kButton}, {"type", "Sliced"}}},
+                            {"InputField", {{"contentType", contentType}, {"characterLimit", 24}}}});
+  f.Child(Obj("Text", {{"RectTransform", {{"stretch", true}}}, Text("", 36.f, Vec4(0.1f, 0.12f, 0.16f, 1.f))}));
+  f.Child(Obj("Placeholder", {{"RectTransform", {{"stretch", true}}}, Text("0", 36.f, Vec4(0.5f, 0.52f, 0.56f, 1.f))}));
   return f;
 }
 
@@ -84,10 +87,10 @@ ObjectSpec TestPanelSpec() {
   float y = -36.f;
   panel.Child(Obj("Title", {Rect({0.f, y}, {kWidth, 70.f}), Text("Test tools", 44.f)}));
   y -= kRowHeight;
-  panel.Child(Field("MoneyInput", {-220.f, y}));
+  panel.Child(Field("MoneyInput", {-220.f, y}, "DecimalNumber"));
   panel.Child(ButtonRow("AddMoneyBtn", "+ Money", {230.f, y}, {400.f, 80.f}, kGreen));
   y -= kRowHeight;
-  panel.Child(Field("GoldInput", {-220.f, y}));
+  panel.Child(Field("GoldInput", {-220.f, y}, "IntegerNumber"));
   panel.Child(ButtonRow("AddGoldBtn", "+ Gold", {230.f, y}, {400.f, 80.f}, kBlue));
   y -= kRowHeight;
   panel.Child(ButtonRow("MaxMoneyBtn", "Unlimited money", {0.f, y}, {kWidth, 80.f}, kGreen));
@@ -97,9 +100,10 @@ ObjectSpec TestPanelSpec() {
   panel.Child(ButtonRow("BuyEntranceBtn", "Sell an entrance ticket", {0.f, y}, {kWidth, 80.f}, kGrey));
   y -= kRowHeight;
   // The language switch: entry 0 English, entry 1 Vietnamese.
-  ObjectSpec languages = Obj("Dropdown", {Rect({0.f, y}, {kWidth, 80.f})});
-  languages.Child(ButtonRow("EnglishBtn", "English", {-225.f, 0.f}, {430.f, 80.f}, kGrey));
-  languages.Child(ButtonRow("VietnameseBtn", "Ti\u1EBFng Vi\u1EC7t", {225.f, 0.f}, {430.f, 80.f}, kGrey));
+  ObjectSpec languages = Obj("Dropdown", {Rect({0.f, y}, {kWidth, 80.f}),
+                                          {"Image", {{"sprite", UiSprites::kButton}, {"type", "Sliced"}}},
+                                          {"Dropdown", {{"options", {"English", "Ti\u1EBFng Vi\u1EC7t"}}}}});
+  languages.Child(Obj("Label", {{"RectTransform", {{"stretch", true}}}, Text("", 34.f, Vec4(0.1f, 0.12f, 0.16f, 1.f))}));
   panel.Child(std::move(languages));
   y -= kRowHeight;
   panel.Child(ButtonRow("ClearDataBtn", "Erase all progress", {0.f, y}, {kWidth, 80.f}, kRed));
@@ -115,10 +119,10 @@ void ConnectTestPanel(GamePlayUI& ui, GameObject& hud) {
     return;
   }
   ui.forTest = Ref<GameObject>(panel);
-  ui.moneyInput = Ref<Label>(Find<Label>(*panel, "MoneyInputTxt"));
-  ui.goldInput = Ref<Label>(Find<Label>(*panel, "GoldInputTxt"));
+  ui.moneyInput = Ref<InputField>(Find<InputField>(*panel, "MoneyInput"));
+  ui.goldInput = Ref<InputField>(Find<InputField>(*panel, "GoldInput"));
   auto* tickets = panel->AddComponent<dev::test>();
-  auto* languages = panel->AddComponent<dev::ForTest>();
+  panel->AddComponent<dev::ForTest>();
 
   Ref<GamePlayUI> hudRef(&ui);
   auto call = [hudRef](void (GamePlayUI::*method)()) {
@@ -138,13 +142,6 @@ void ConnectTestPanel(GamePlayUI& ui, GameObject& hud) {
   });
   OnClick(*panel, "BuyEntranceBtn", [ticketsRef] {
     if (dev::test* t = ticketsRef.Get()) t->BuyEntranceTicket();
-  });
-  Ref<dev::ForTest> languagesRef(languages);
-  OnClick(*panel, "EnglishBtn", [languagesRef] {
-    if (dev::ForTest* f = languagesRef.Get()) f->ChangeLanguage(dev::ForTest::kEnglish);
-  });
-  OnClick(*panel, "VietnameseBtn", [languagesRef] {
-    if (dev::ForTest* f = languagesRef.Get()) f->ChangeLanguage(dev::ForTest::kVietnamese);
   });
 }
 

@@ -17,6 +17,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/BackKey.h"
@@ -227,11 +228,11 @@ void GamePlayUI::HideForTest() {
 }
 
 void GamePlayUI::DummyTotalMoney() {
-  if (Label* field = moneyInput.Get()) DummyMoney(field->text());
+  if (InputField* field = moneyInput.Get()) DummyMoney(field->text());
 }
 
 void GamePlayUI::DummyTotalGold() {
-  if (Label* field = goldInput.Get()) DummyCoin(field->text());
+  if (InputField* field = goldInput.Get()) DummyCoin(field->text());
 }
 
 void GamePlayUI::DummyMoney(const std::string& text) {

@@ -17,6 +17,7 @@ namespace cretacea {
 
 class Button;
 class GameObject;
+class InputField;
 class Label;
 class Random;
 class RectTransform;
@@ -50,11 +51,10 @@ class GamePlayUI final : public Component {
   Ref<GameObject> ignoreClick;
   int _indexDefaultTotalGem = 0;
 
-  // The test panel and its two amount fields (what they show is the typed amount); set by the scene, and
-  // only in a developer setup.
+  // The test panel and its two amount fields; set by the scene, and only in a developer setup.
   Ref<GameObject> forTest;
-  Ref<Label> moneyInput;
-  Ref<Label> goldInput;
+  Ref<InputField> moneyInput;
+  Ref<InputField> goldInput;
 
   // Where the gold reward draws from; the game's default generator when null.
   Random* random = nullptr;

@@ -6,6 +6,8 @@
 #include "core/LoadingAnim.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/InputField.h"
 #include "ui/Test.h"
 #include "ui/dev/ForTest.h"
 #include "ui/dev/PropertyHolder.h"
@@ -24,7 +26,7 @@ class TestToolsTest : public HudTest {
     EXPECT_TRUE(Find("TestPanel")->activeSelf());
     return ui;
   }
-  static void Type(const char* field, const std::string& text) { LabelOf(field)->SetText(text); }
+  static void Type(const char* field, const std::string& text) { Find(field)->GetComponent<InputField>()->SetText(text); }
 };
 
 TEST_F(TestToolsTest, WithoutTheDeveloperSettingThereIsNoPanelAndNoCheat) {
@@ -54,8 +56,8 @@ TEST_F(TestToolsTest, OnlyFiniteNumbersAreAddedAndThePanelStaysUsable) {
   for (const char* bad : {"", "   ", "abc", "12abc", "nan", "NaN", "inf", "-inf", "infinity", "1e400", "--5",
                           "1,5", "0x10"}) {
     LogCapture log;
-    Type("MoneyInputTxt", bad);
-    Type("GoldInputTxt", bad);
+    Type("MoneyInput", bad);
+    Type("GoldInput", bad);
     Click("AddMoneyBtn");
     Click("AddGoldBtn");
     EXPECT_DOUBLE_EQ(GameDataManager::totalMoney(), 500.0) << '"' << bad << '"';
@@ -64,24 +66,24 @@ TEST_F(TestToolsTest, OnlyFiniteNumbersAreAddedAndThePanelStaysUsable) {
   }
   // Whole gold only, and no number that overflows an int.
   for (const char* bad : {"1.5", "99999999999", "-99999999999"}) {
-    Type("GoldInputTxt", bad);
+    Type("GoldInput", bad);
     Click("AddGoldBtn");
     EXPECT_EQ(GameDataManager::totalGold(), 10) << bad;
   }
   // A sum beyond what a number can hold leaves the money as it was.
-  Type("MoneyInputTxt", "1.7e308");
+  Type("MoneyInput", "1.7e308");
   Click("AddMoneyBtn");
   Click("AddMoneyBtn");
   EXPECT_DOUBLE_EQ(GameDataManager::totalMoney(), 500.0 + 1.7e308);
 
   GameDataManager::SetTotalMoney(500.0);
-  Type("MoneyInputTxt", " 250.5 ");
+  Type("MoneyInput", " 250.5 ");
   Click("AddMoneyBtn");
   EXPECT_DOUBLE_EQ(GameDataManager::totalMoney(), 750.5);
-  Type("MoneyInputTxt", "+1e3");
+  Type("MoneyInput", "+1e3");
   Click("AddMoneyBtn");
   EXPECT_DOUBLE_EQ(GameDataManager::totalMoney(), 1750.5);
-  Type("GoldInputTxt", "25");
+  Type("GoldInput", "25");
   Click("AddGoldBtn");
   EXPECT_EQ(GameDataManager::totalGold(), 35);
   EXPECT_EQ(LabelOf("TotalGemTxt")->text(), "35") << "the usual broadcast repaints the HUD";
@@ -92,7 +94,7 @@ TEST_F(TestToolsTest, OnlyFiniteNumbersAreAddedAndThePanelStaysUsable) {
 TEST_F(TestToolsTest, GoldHoldsAtTheIntLimitInsteadOfWrappingRound) {
   GamePlayUI* ui = MakePanel();
   GameDataManager::SetTotalGold(INT_MAX - 5);
-  Type("GoldInputTxt", "2147483647");
+  Type("GoldInput", "2147483647");
   Click("AddGoldBtn");
   EXPECT_EQ(GameDataManager::totalGold(), INT_MAX);
   Click("AddGoldBtn");
@@ -151,16 +153,18 @@ TEST_F(TestToolsTest, TheLanguageSwitchWaitsOutItsFirstSecondThenStoresAndApplie
   prefs.SetString("Language", "Vietnamese");
   MakePanel();
   host.Step();  // the switch starts with the panel's first frame on screen
-  dev::ForTest* languages = Find("TestPanel")->GetComponent<dev::ForTest>();
-  ASSERT_NE(languages, nullptr);
-  EXPECT_EQ(languages->shownEntry, dev::ForTest::kVietnamese);
-  Click("EnglishBtn");
+  Dropdown* dropdown = Find("Dropdown")->GetComponent<Dropdown>();
+  ASSERT_NE(Find("TestPanel")->GetComponent<dev::ForTest>(), nullptr);
+  EXPECT_EQ(dropdown->value(), dev::ForTest::kVietnamese);
+  EXPECT_EQ(GameDataManager::language(), "Vietnamese") << "its own set-up changed nothing";
+  dropdown->SetValue(dev::ForTest::kEnglish);
   EXPECT_EQ(GameDataManager::language(), "Vietnamese") << "the first second changes nothing";
   host.RunFor(1.0);
-  Click("EnglishBtn");
+  dropdown->SetValue(dev::ForTest::kVietnamese);
+  dropdown->SetValue(dev::ForTest::kEnglish);
   EXPECT_EQ(GameDataManager::language(), "English");
   EXPECT_EQ(Localization::CurrentLanguage(), "English");
-  Click("VietnameseBtn");
+  dropdown->SetValue(dev::ForTest::kVietnamese);
   EXPECT_EQ(GameDataManager::language(), "Vietnamese");
   EXPECT_EQ(Localization::CurrentLanguage(), "Vietnamese");
 }

@@ -3,6 +3,11 @@
 #pragma once
 
 #include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+
+namespace cretacea {
+class Dropdown;
+}
 
 namespace cretacea::dev {
 
@@ -11,17 +16,18 @@ class ForTest final : public Component {
   static constexpr int kEnglish = 0;
   static constexpr int kVietnamese = 1;
 
+  // The dropdown of the two languages: the child "Dropdown" (found at start when not set).
+  Ref<Dropdown> _dropdown;
   // Seconds left in which a change is ignored.
   float _time = 1.f;
-  // The entry the dropdown shows: 1 for a stored "Vietnamese", else 0 (set at start).
-  int shownEntry = kEnglish;
 
+  // Shows entry 1 for a stored "Vietnamese", else 0, and listens to the dropdown.
   void Start() override;
   void Update() override;
 
   // Bound to the dropdown: stores and applies "Vietnamese" for entry 1 and "English" for entry 0, once
   // the first second is over.
-  void ChangeLanguage(int entry);
+  void ChangeLanguage();
 };
 
 }  // namespace cretacea::dev
