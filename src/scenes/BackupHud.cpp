@@ -4,6 +4,7 @@
 // blocker over everything.
 #include "scenes/BackupHud.h"
 
+#include "platform/input/PointerRouter.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
@@ -206,6 +207,8 @@ ObjectSpec BackupHudSpec(bool developer) {
 GameObject* BuildBackupHud() {
   RegisterUiComponents();
   UiSprites::Register();
+  // Taps reach the widgets through the scene's pointer router (one per scene).
+  if (!World::Current().FindObjectOfType<PointerRouter>(true)) CreateObject("EventSystem")->AddComponent<PointerRouter>();
   const bool developer = DeveloperSetting::Enabled();
   GameObject* canvas = SceneFile::Build(BackupHudSpec(developer), nullptr, "(park HUD)");
   SceneFile::Build(BackupBadgesSpec(), nullptr, "(park badges)");

@@ -38,7 +38,6 @@
 #include "platform/data/AssetsDir.h"
 #include "platform/data/JsonFile.h"
 #include "platform/data/JsonReader.h"
-#include "platform/input/PointerRouter.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/pool/ObjectPool.h"
@@ -56,6 +55,7 @@
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Label.h"
 #include "ui/MoneyEffect.h"
+#include "ui/UiSprites.h"
 #include "visitors/BatmanCarShed.h"
 #include "visitors/Car.h"
 #include "visitors/CarBackWardController.h"
@@ -451,13 +451,13 @@ void RegisterBackupContent() {
 }
 
 void BuildBackupScene() {
+  // The interface's sprites first: every widget built below may name one.
+  UiSprites::Register();
   BuildDataStore();
   BuildParkLayout();
   BuildCamera();
   BuildEffects();
   BuildIslandLook();
-  // Taps and drags reach the HUD's widgets and the park's tap targets through the scene's router.
-  CreateObject("EventSystem")->AddComponent<PointerRouter>();
   BuildBackupHud();
   BuildIslandBanner();
   BuildVisitorRoad();
