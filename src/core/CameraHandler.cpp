@@ -18,7 +18,7 @@
 #include "platform/time/Time.h"
 #include "platform/tween/TweenGroup.h"
 #include "platform/ui/LocalizedText.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/Label.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,7 +114,7 @@ void CameraHandler::ShowNewIslandBanner() {
       Log::Error("CameraHandler: no localized \"name island\" label in the island banner");
     }
     GameObject* revenue = Master::GetChildByName(banner, "revenueTxt");
-    if (Text* text = revenue ? revenue->GetComponent<Text>() : nullptr) {
+    if (Label* text = revenue ? revenue->GetComponent<Label>() : nullptr) {
       text->SetText(Localization::Get("revenue_upper") + ":" + std::to_string(island.multiplier) + "%");
     } else {
       Log::Error("CameraHandler: no \"revenueTxt\" label in the island banner");

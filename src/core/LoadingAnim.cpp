@@ -9,7 +9,7 @@
 #include "platform/object/Transform.h"
 #include "platform/prefs/PrefsService.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/Label.h"
 
 #include <memory>
 
@@ -20,7 +20,7 @@ void LoadingAnim::Start() { StartRoutine(this, IeStart()); }
 Routine LoadingAnim::IeStart() {
   co_await EndOfFrame();
   GameObject* label = gameObject()->FindChildByName("LoadingAnimTxt");
-  loadingTxt = Ref<Text>(label ? label->GetComponent<Text>() : nullptr);
+  loadingTxt = Ref<Label>(label ? label->GetComponent<Label>() : nullptr);
   if (!loadingTxt) Log::Error("LoadingAnim: no \"LoadingAnimTxt\" text under \"{}\"", name());
   animHandle_ = StartRoutine(this, IeAnimText());
   StartRoutine(this, IeLoadScene());
@@ -34,10 +34,10 @@ Routine LoadingAnim::IeAnimText() {
   const std::string one = shownBase_ + ".";
   const std::string two = shownBase_ + "..";
   const std::string three = shownBase_ + "...";
-  if (Text* t = loadingTxt.Get()) t->SetText(one);
+  if (Label* t = loadingTxt.Get()) t->SetText(one);
   for (;;) {
     co_await Seconds(kDotSeconds);
-    Text* t = loadingTxt.Get();
+    Label* t = loadingTxt.Get();
     if (!t) continue;
     // Only our own three frames advance; any other text is left as it is.
     if (t->text() == one) {

@@ -9,7 +9,7 @@
 
 namespace cretacea {
 
-class Text;
+class Label;
 
 class LoadingAnim final : public Component {
  public:
@@ -17,7 +17,7 @@ class LoadingAnim final : public Component {
   static constexpr float kDotSeconds = 0.3f;
   static constexpr float kLoadDelaySeconds = 0.1f;
 
-  Ref<Text> loadingTxt;
+  Ref<Label> loadingTxt;
 
   void Start() override;
 

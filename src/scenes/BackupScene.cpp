@@ -52,7 +52,7 @@
 #include "platform/scene/World.h"
 #include "platform/tween/TweenGroup.h"
 #include "platform/ui/LocalizedText.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/Label.h"
 #include "visitors/BatmanCarShed.h"
 #include "visitors/Car.h"
 #include "visitors/CarBackWardController.h"
@@ -221,9 +221,9 @@ void BuildIslandBanner() {
   GameObject* banner = CreateObject("new island ui", manager->transform());
   banner->SetActive(false);
   GameObject* name = CreateObject("name island", banner->transform());
-  name->AddComponent<Text>();
+  name->AddComponent<Label>();
   name->AddComponent<LocalizedText>();
-  CreateObject("revenueTxt", banner->transform())->AddComponent<Text>();
+  CreateObject("revenueTxt", banner->transform())->AddComponent<Label>();
 }
 
 // The visitor: a walker with its speed kept at the economy's walking speed, a hand for food and a point

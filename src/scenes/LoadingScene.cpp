@@ -4,7 +4,7 @@
 #include "core/LoadingAnim.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/World.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/Label.h"
 
 namespace cretacea {
 
@@ -13,7 +13,7 @@ void BuildLoadingScene() {
   GameObject* anim = CreateObject("LoadingAnim", overlay->transform());
   anim->AddComponent<LoadingAnim>();
   GameObject* label = CreateObject("LoadingAnimTxt", anim->transform());
-  label->AddComponent<Text>();
+  label->AddComponent<Label>();
 }
 
 }  // namespace cretacea

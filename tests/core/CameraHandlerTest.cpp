@@ -7,7 +7,7 @@
 #include "platform/bus/MessageBus.h"
 #include "platform/tween/TweenGroup.h"
 #include "platform/ui/LocalizedText.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/Label.h"
 
 #include <cmath>
 
@@ -362,14 +362,14 @@ class CameraIslandBannerTest : public CameraHandlerTest {
     banner = CreateObject("new island ui", manager->transform());
     banner->SetActive(false);
     GameObject* name = CreateObject("name island", banner->transform());
-    nameText = name->AddComponent<Text>();
+    nameText = name->AddComponent<Label>();
     name->AddComponent<LocalizedText>();
-    revenueText = CreateObject("revenueTxt", banner->transform())->AddComponent<Text>();
+    revenueText = CreateObject("revenueTxt", banner->transform())->AddComponent<Label>();
     Common::IsResetIsland = true;
   }
   GameObject* banner = nullptr;
-  Text* nameText = nullptr;
-  Text* revenueText = nullptr;
+  Label* nameText = nullptr;
+  Label* revenueText = nullptr;
 };
 
 TEST_F(CameraIslandBannerTest, AfterAnIslandPurchaseTheCameraIgnoresTouchesForFourSecondsUnderTheBanner) {

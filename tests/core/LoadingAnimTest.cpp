@@ -5,7 +5,7 @@
 #include "core/LoadingAnim.h"
 #include "platform/device/Device.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/Label.h"
 
 namespace cretacea::test {
 namespace {
@@ -19,17 +19,17 @@ class LoadingAnimTest : public SceneServicesTest {
   }
 
   // The loading overlay, the animation object and its text, as the loading scene holds them.
-  Text* MakeLoading(bool withOverlay = true) {
+  Label* MakeLoading(bool withOverlay = true) {
     GameObject* overlay = withOverlay ? CreateObject("LoadingCanvas") : nullptr;
     GameObject* anim = CreateObject("LoadingAnim", overlay ? overlay->transform() : nullptr);
     anim->AddComponent<LoadingAnim>();
-    return CreateObject("LoadingAnimTxt", anim->transform())->AddComponent<Text>();
+    return CreateObject("LoadingAnimTxt", anim->transform())->AddComponent<Label>();
   }
 };
 
 TEST_F(LoadingAnimTest, TheDotsCycleEveryThreeTenthsOfASecondAndOtherTextsAreLeftAlone) {
   prefs.SetString("Language", "German");
-  Text* text = MakeLoading(false);
+  Label* text = MakeLoading(false);
   // Kept through the park load, so the cycle can be watched for longer than the load takes.
   World::Current().DontDestroyOnLoad(text->transform()->parent()->gameObject());
   host.Step();
@@ -50,7 +50,7 @@ TEST_F(LoadingAnimTest, TheDotsCycleEveryThreeTenthsOfASecondAndOtherTextsAreLef
 
 TEST_F(LoadingAnimTest, WithoutAStoredLanguageTheDeviceLanguageIsShownButNotStored) {
   Device::SetLanguage(DeviceLanguage::ChineseTraditional);
-  Text* text = MakeLoading(false);
+  Label* text = MakeLoading(false);
   World::Current().DontDestroyOnLoad(text->transform()->parent()->gameObject());
   host.Step();
   EXPECT_EQ(text->text(), "我来了.");

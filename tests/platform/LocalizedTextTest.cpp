@@ -6,7 +6,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/LocalizedText.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/Label.h"
 
 namespace cretacea::test {
 namespace {
@@ -39,7 +39,7 @@ TEST_F(LocalizedTextTest, ComposedKeysFollowTheLabelRule) {
 
 TEST_F(LocalizedTextTest, TheLabelShowsItsKeyAndFollowsKeyAndLanguageChanges) {
   GameObject* go = CreateObject("Title");
-  auto* text = go->AddComponent<Text>();
+  auto* text = go->AddComponent<Label>();
   auto* label = go->AddComponent<LocalizedText>("car-park");
   EXPECT_EQ(text->text(), "Car Park ");
   label->SetKey("level#2");
@@ -62,7 +62,7 @@ TEST_F(LocalizedTextTest, ALabelWithoutATextWarnsOnce) {
   auto* label = CreateObject("Bare")->AddComponent<LocalizedText>("level");
   label->SetKey("car");
   host.Step();
-  EXPECT_EQ(cap.Count(LogLevel::Warning, "no Text"), 1);
+  EXPECT_EQ(cap.Count(LogLevel::Warning, "no Label"), 1);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/Label.h"
 #include "scenes/Scenes.h"
 
 #include "scenes/ParkTestBase.h"
@@ -51,7 +51,7 @@ TEST_F(BackupSceneTest, TheLoadingSceneShowsItsTextAndOpensThePark) {
   host.Step();
   GameObject* label = World::Current().Find("LoadingAnimTxt");
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->GetComponent<Text>()->text(), "Ich komme.");
+  EXPECT_EQ(label->GetComponent<Label>()->text(), "Ich komme.");
 
   ASSERT_TRUE(host.RunUntil([] { return SceneManager::Current().activeScene() == "Backup"; }, 1.0));
   EXPECT_LT(Time::timeAsDouble(), 0.2) << "the park loads a tenth of a second after the first frame";

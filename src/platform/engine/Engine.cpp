@@ -14,6 +14,10 @@ std::vector<std::function<void()>>& Resets() {
   static std::vector<std::function<void()>> resets;
   return resets;
 }
+std::vector<std::function<void()>>& LayoutSteps() {
+  static std::vector<std::function<void()>> steps;
+  return steps;
+}
 // The engine being built, running or torn down; hooks that run during teardown still reach it.
 Engine* gCurrent = nullptr;
 }  // namespace
@@ -70,6 +74,8 @@ void Engine::Reset() {
 
 void Engine::OnReset(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
 
+void Engine::OnFrameLayout(std::function<void()> step) { LayoutSteps().push_back(std::move(step)); }
+
 void Engine::Step(double unscaledDt) {
   if (unscaledDt < 0) unscaledDt = 0;
   time_.frameCount += 1;
@@ -84,6 +90,7 @@ void Engine::Step(double unscaledDt) {
   scheduler_->RunFramePhase();
   tweens_->Update();
   world_->RunLateUpdates();
+  for (auto& step : LayoutSteps()) step();
   scheduler_->RunEndOfFramePhase();
   world_->FlushDestroyQueue();
   scenes_->ActivatePending();

@@ -28,6 +28,9 @@ class Engine {
   static void Reset();
   // Registers a reset of process-wide state, run by Reset().
   static void OnReset(std::function<void()> reset);
+  // Registers a step run every frame after the late updates and before the end-of-frame waits (the
+  // interface's layout pass); process-wide, kept across resets.
+  static void OnFrameLayout(std::function<void()> step);
 
   World& world() { return *world_; }
   TimeState& time() { return time_; }
@@ -37,7 +40,7 @@ class Engine {
   SceneManager& scenes() { return *scenes_; }
 
   // One frame of `unscaledDt` seconds of host time: starts, updates, routines and timers, tweens,
-  // late updates, end-of-frame waits, the destroy queue, then a pending scene activation.
+  // late updates, the layout steps, end-of-frame waits, the destroy queue, then a pending scene activation.
   void Step(double unscaledDt);
   // Only real time moves (the host's clock), e.g. between frames in a window.
   void AdvanceRealtime(double seconds) { time_.realtime += seconds; }

@@ -22,6 +22,7 @@ struct TextRunIn {
   Rgba8 color{255, 255, 255, 255};
   int sprite = -1;    // >= 0: an inline sprite box (text ignored) of the font size, square
   int link = -1;      // >= 0: the run belongs to this link
+  bool bold = false;  // this run in bold ("<b>"); the request's `bold` makes every run bold
 };
 
 struct TextLayoutRequest {

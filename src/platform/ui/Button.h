@@ -1,13 +1,18 @@
 // A tappable widget: click listeners run on press and release over it (no drag) while it is interactable
 // (its own flag and every canvas group above it). Its target graphic (the image on the same object by
 // default) is tinted by state: normal, pressed (darker), disabled (greyed), with a short colour fade.
+// The tint multiplies the graphic's own colour at draw time (the game keeps setting that colour):
+// normal x1, pressed x0.8 brightness, disabled x0.78 brightness and x0.6 alpha.
 #pragma once
 
 #include "platform/input/PointerHandler.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 
+#include "platform/math/Math.h"
+
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace cretacea {
@@ -33,8 +38,17 @@ class Button : public Component, public PointerHandler {
 
   Ref<Graphic> targetGraphic;
 
+  static constexpr float kFadeSeconds = 0.1f;
+  static Vec4 PressedTint() { return Vec4(0.8f, 0.8f, 0.8f, 1.f); }
+  static Vec4 DisabledTint() { return Vec4(0.78f, 0.78f, 0.78f, 0.6f); }
+  // The tint the button's state asks for now.
+  Vec4 StateTint() const;
+  size_t listenerCount() const { return listeners_.size(); }
+
   void Awake() override;
+  void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
   void OnPointerDown(const PointerEvent& e) override;
   void OnPointerUp(const PointerEvent& e) override;
   void OnPointerClick(const PointerEvent& e) override;
@@ -42,6 +56,9 @@ class Button : public Component, public PointerHandler {
  private:
   bool interactable_ = true;
   bool pressed_ = false;
+  bool armed_ = false;  // pressed while enabled and interactable: a release over it may click
+  bool tintStarted_ = false;
+  Vec4 tint_{1.f};
   int nextId_ = 1;
   std::vector<std::pair<int, Listener>> listeners_;
 };

@@ -6,6 +6,7 @@
 #include "platform/ui/Graphic.h"
 
 #include <string>
+#include <vector>
 
 namespace cretacea {
 
@@ -29,7 +30,12 @@ class Image : public Graphic {
 
   void Draw(UiDrawList& out, float groupAlpha) const override;
 
+  // The radial fill's outline in the unit square (-1..1, y up), from the centre: the centre first, then
+  // the rim points from the top, clockwise, to the fill's end. Empty at fill 0.
+  static std::vector<Vec2> RadialFan(float fill, bool clockwise);
+
  private:
+  mutable bool warnedSprite_ = false;
   std::string sprite_;
   float fillAmount_ = 1.f;
 };

@@ -5,7 +5,9 @@
 
 #include "platform/text/TextEngine.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RichText.h"
 
+#include <cstdint>
 #include <string>
 
 namespace cretacea {
@@ -36,10 +38,38 @@ class Label : public Graphic {
   // Characters of the text that no font could draw at the last layout.
   int missingGlyphs() const;
 
+  // The font size in pixels the last layout used (autoSize may have shrunk it).
+  float shownFontPixels() const;
+  // The layout as it would be drawn now (laid out again only when something it depends on changed).
+  const TextLayout& layout() const;
+
   void Draw(UiDrawList& out, float groupAlpha) const override;
 
  private:
+  struct Key {
+    std::string text;
+    std::string language;
+    float fontPixels = 0.f, width = 0.f, height = 0.f;
+    TextAlign align = TextAlign::Center;
+    bool wrap = true, bold = false, autoSize = false;
+    TextEngine* engine = nullptr;
+    uint64_t textures = 0;
+    bool operator==(const Key&) const = default;
+  };
+  struct Cache {
+    bool valid = false;
+    Key key;
+    RichText rich;
+    TextLayout layout;
+    float fontPixels = 0.f;
+  };
+  float PixelsPerUnit() const;
+  Key KeyNow(bool wrapped) const;
+  void Refresh(Cache& cache, const Key& key) const;
+
   std::string text_;
+  mutable Cache wrapped_;    // in the rectangle
+  mutable Cache preferred_;  // one line, unwrapped
 };
 
 }  // namespace cretacea

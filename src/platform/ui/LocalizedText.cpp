@@ -4,7 +4,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/Label.h"
 
 namespace cretacea {
 
@@ -40,9 +40,9 @@ void LocalizedText::SetKey(std::string key) {
 
 void LocalizedText::Refresh() {
   shownRevision_ = Localization::revision();
-  Text* label = gameObject()->GetComponent<Text>();
+  Label* label = gameObject()->GetComponent<Label>();
   if (!label) {
-    if (!warnedNoText_) Log::Warning("LocalizedText on \"{}\" has no Text to write \"{}\" into", name(), key_);
+    if (!warnedNoText_) Log::Warning("LocalizedText on \"{}\" has no Label to write \"{}\" into", name(), key_);
     warnedNoText_ = true;
     return;
   }

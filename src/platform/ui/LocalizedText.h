@@ -1,4 +1,4 @@
-// A label bound to a key of the current text table: it writes the key's translation into the `Text` on
+// A label bound to a key of the current text table: it writes the key's translation into the `Label` on
 // its object when enabled, when the key changes and whenever the table or its language changes.
 //
 // A key holding "#" shows the translation of the part before the first "#", then, for each further

@@ -7,6 +7,8 @@
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
 
+#include <cstdint>
+
 namespace cretacea {
 
 class Canvas;
@@ -42,11 +44,27 @@ class RectTransform : public Component {
   const UiRect& screenRect() const { return screenRect_; }
   // The canvas this widget is drawn on (nearest in the parents, itself included), or nullptr.
   Canvas* canvas() const;
+  // The outermost canvas above (itself included): the one that lays out and draws the tree.
+  Canvas* rootCanvas() const;
+  // Screen pixels per canvas unit along x and y at the last layout (canvas scale times local scales).
+  Vec2 pixelScale() const { return pixelScale_; }
+  // Rises with every layout of this rectangle (0: never laid out).
+  uint64_t layoutStamp() const { return layoutStamp_; }
+  // The rectangle in the canvas's units (origin bottom-left of the canvas) from the last layout.
+  Vec2 canvasMin() const { return canvasMin_; }
 
-  // Layout: works out this rectangle and its children's from a parent rectangle in canvas units.
+  // Layout: works out this rectangle and its children's from a parent rectangle in canvas units; a
+  // canvas point p lands on the screen at origin + p * pixelsPerUnit.
   void LayoutFrom(const Vec2& parentMin, const Vec2& parentSize, float pixelsPerUnit, const Vec2& origin);
+  // The same with a scale per axis (local scales of the parents applied).
+  void LayoutIn(const Vec2& parentMin, const Vec2& parentSize, const Vec2& scale, const Vec2& origin);
+  // A canvas root: this rectangle is [0, size] in canvas units; its children are laid out in it.
+  void LayoutRoot(const Vec2& size, const Vec2& scale, const Vec2& origin);
 
  private:
+  void Place(const Vec2& min, const Vec2& size, const Vec2& scale, const Vec2& origin);
+  Vec2 pixelScale_{1.f};
+  uint64_t layoutStamp_ = 0;
   Vec2 anchoredPosition_{0.f};
   Vec2 sizeDelta_{100.f, 100.f};
   UiRect screenRect_;

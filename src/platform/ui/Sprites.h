@@ -6,6 +6,7 @@
 #include "platform/math/Math.h"
 #include "platform/ui/UiTextures.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include "platform/ui/UiTextures.h"
 #include "platform/window/PixelBuffer.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,16 @@ class UiDrawList {
   void AddRect(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Rgba8 color);
   // A fan or any triangles: appends vertices and indices relative to the first appended vertex.
   void AddTriangles(const std::vector<UiVertex>& verts, const std::vector<uint32_t>& localIndices);
+
+  // Clipping while the widget tree is walked: a mask pushes its rectangle (intersected with the one in
+  // force) for its subtree; UseTexture starts drawing with a texture under the clip in force.
+  void PushClip(const UiClipRect& clip);
+  void PopClip();
+  const UiClipRect* currentClip() const { return clipStack_.empty() ? nullptr : &clipStack_.back(); }
+  void UseTexture(TextureId texture) { SetState(texture, currentClip()); }
+
+ private:
+  std::vector<UiClipRect> clipStack_;
 };
 
 }  // namespace cretacea

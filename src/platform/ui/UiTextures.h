@@ -3,6 +3,7 @@
 // backend uploads it again only then. Texture 0 is a single white pixel (untextured colour).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,8 +28,11 @@ class UiTextures {
   // Call after changing a texture's pixels.
   static void Touch(TextureId id);
   static size_t count();
-  // Back to just the white texture (engine reset).
+  // Back to just the white texture (engine reset). Every other id is gone afterwards: whoever keeps
+  // textures (a glyph atlas) notices through generation() and makes them again.
   static void Clear();
+  // Rises with every Clear.
+  static uint64_t generation();
 };
 
 }  // namespace cretacea

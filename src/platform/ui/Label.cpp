@@ -1,0 +1,177 @@
+// Labels: markup parsed into runs, laid out through the current text engine (cached), drawn as glyph
+// quads and inline sprites placed in the rectangle by the alignment.
+#include "platform/ui/Label.h"
+
+#include "platform/camera/Screen.h"
+#include "platform/localization/Localization.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprites.h"
+#include "platform/ui/UiDrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cretacea {
+namespace {
+
+constexpr float kAutoSizeStep = 0.9f;
+
+}  // namespace
+
+void Label::SetText(std::string text) { text_ = std::move(text); }
+
+float Label::PixelsPerUnit() const {
+  const RectTransform* rt = rectTransform();
+  if (rt && rt->layoutStamp() != 0) return rt->pixelScale().y;
+  if (const Canvas* c = rt ? rt->rootCanvas() : nullptr) return c->scaleFactor();
+  return 1.f;
+}
+
+Label::Key Label::KeyNow(bool wrapped) const {
+  Key k;
+  k.text = text_;
+  k.language = Localization::CurrentLanguage();
+  k.fontPixels = fontSize * PixelsPerUnit();
+  k.align = align;
+  k.bold = bold;
+  k.engine = &TextEngine::Current();
+  k.textures = UiTextures::generation();
+  if (wrapped) {
+    const RectTransform* rt = rectTransform();
+    const Vec2 size = rt ? rt->screenRect().size() : Vec2(0.f);
+    k.width = size.x;
+    k.height = size.y;
+    k.wrap = wrap;
+    k.autoSize = autoSize;
+  } else {
+    k.wrap = false;
+    k.align = TextAlign::Left;
+  }
+  return k;
+}
+
+void Label::Refresh(Cache& cache, const Key& key) const {
+  if (cache.valid && cache.key == key) return;
+  if (!cache.valid || cache.key.text != key.text) cache.rich = RichText::Parse(key.text);
+  cache.key = key;
+  cache.valid = true;
+  TextLayoutRequest req;
+  req.runs = cache.rich.runs;
+  req.language = key.language;
+  req.maxWidth = key.width;
+  req.wrap = key.wrap;
+  req.align = key.align;
+  req.bold = key.bold;
+  float px = key.fontPixels;
+  req.fontSize = px;
+  cache.layout = key.engine ? key.engine->Layout(req) : TextLayout{};
+  if (key.autoSize) {
+    const float floor = key.fontPixels * 0.5f;
+    auto fits = [&](const TextLayout& l) {
+      return l.height <= key.height + 1e-3f && (key.wrap || l.width <= key.width + 1e-3f);
+    };
+    while (!fits(cache.layout) && px > floor) {
+      px = std::max(floor, px * kAutoSizeStep);
+      req.fontSize = px;
+      cache.layout = key.engine->Layout(req);
+    }
+  }
+  cache.fontPixels = px;
+}
+
+const TextLayout& Label::layout() const {
+  Refresh(wrapped_, KeyNow(true));
+  return wrapped_.layout;
+}
+
+float Label::shownFontPixels() const {
+  layout();
+  return wrapped_.fontPixels;
+}
+
+float Label::preferredWidth() const {
+  Refresh(preferred_, KeyNow(false));
+  const float ppu = PixelsPerUnit();
+  return ppu > 0.f ? preferred_.layout.width / ppu : 0.f;
+}
+
+float Label::preferredHeight() const {
+  const float ppu = PixelsPerUnit();
+  const RectTransform* rt = rectTransform();
+  if (wrap && rt && rt->layoutStamp() != 0) return ppu > 0.f ? layout().height / ppu : 0.f;
+  Refresh(preferred_, KeyNow(false));
+  return ppu > 0.f ? preferred_.layout.height / ppu : 0.f;
+}
+
+int Label::missingGlyphs() const { return layout().missing; }
+
+namespace {
+
+// Where the layout's top-left corner lands in draw-list pixels.
+Vec2 LayoutOrigin(const UiRect& r, const TextLayout& l, float maxWidth, TextAlign align, VerticalAlign valign) {
+  const float top = static_cast<float>(Screen::height()) - r.max.y;
+  const Vec2 size = r.size();
+  float x = r.min.x;
+  if (maxWidth <= 0.f) {  // no width to align in: align on the rectangle's edge or centre
+    if (align == TextAlign::Center) x += (size.x - l.width) * 0.5f;
+    if (align == TextAlign::Right) x += size.x - l.width;
+  }
+  float y = top;
+  if (valign == VerticalAlign::Middle) y += (size.y - l.height) * 0.5f;
+  if (valign == VerticalAlign::Bottom) y += size.y - l.height;
+  return Vec2(x, y);
+}
+
+}  // namespace
+
+std::string Label::LinkAt(Vec2 screenPoint) const {
+  const RectTransform* rt = rectTransform();
+  if (!rt) return {};
+  const TextLayout& l = layout();
+  if (wrapped_.rich.links.empty() || l.lineHeight <= 0.f) return {};
+  const Vec2 o = LayoutOrigin(rt->screenRect(), l, wrapped_.key.width, align, verticalAlign);
+  const Vec2 p = Graphic::ToListPoint(screenPoint) - o;
+  const float line = std::floor(p.y / l.lineHeight);
+  for (const PlacedGlyph& g : l.glyphs) {
+    if (p.x < g.min.x || p.x > g.max.x) continue;
+    if (std::floor((g.min.y + g.max.y) * 0.5f / l.lineHeight) != line) continue;
+    const int link = wrapped_.rich.runs[static_cast<size_t>(g.run)].link;
+    if (link >= 0) return wrapped_.rich.links[static_cast<size_t>(link)];
+  }
+  return {};
+}
+
+void Label::Draw(UiDrawList& out, float groupAlpha) const {
+  const RectTransform* rt = rectTransform();
+  if (!rt || text_.empty()) return;
+  Vec4 base = color * stateTint;
+  base.w *= groupAlpha;
+  if (base.w <= 0.f) return;
+  const TextLayout& l = layout();
+  const Vec2 o = LayoutOrigin(rt->screenRect(), l, wrapped_.key.width, align, verticalAlign);
+  const auto& colored = wrapped_.rich.colored;
+  for (const PlacedGlyph& g : l.glyphs) {
+    const Vec2 min = o + g.min, max = o + g.max;
+    if (g.sprite >= 0) {
+      const Sprite* s = Sprites::InlineSprite(g.sprite);
+      if (!s) continue;
+      out.UseTexture(s->texture);
+      out.AddRect(min, max, s->uvMin, s->uvMax, ToRgba8(Vec4(1.f, 1.f, 1.f, base.w)));
+      continue;
+    }
+    const auto run = static_cast<size_t>(g.run);
+    const Vec4 glyph(g.color.r / 255.f, g.color.g / 255.f, g.color.b / 255.f, g.color.a / 255.f);
+    Vec4 c;
+    if (g.colorGlyph)
+      c = Vec4(1.f, 1.f, 1.f, base.w);
+    else if (run < colored.size() && colored[run])
+      c = glyph * Vec4(1.f, 1.f, 1.f, base.w);
+    else
+      c = glyph * base;
+    out.UseTexture(g.texture);
+    out.AddRect(min, max, g.uvMin, g.uvMax, ToRgba8(c));
+  }
+}
+
+}  // namespace cretacea
