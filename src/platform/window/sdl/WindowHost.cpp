@@ -37,6 +37,32 @@ constexpr int kMaxWindowSide = 16384;
 static_assert(sizeof(SDL_Color) == sizeof(Rgba8));
 static_assert(sizeof(float) * 2 == sizeof(Vec2));
 
+// A copy of a texture for filtered drawing: each fully transparent texel takes the mean colour of its
+// visible neighbours (its own alpha stays 0). The renderer blends texels with straight alpha, so the
+// transparent black round a glyph or an icon would otherwise seep in as a dark fringe where it is
+// sampled between texels; the software rasterizer weighs texels by their alpha and needs no copy.
+void BleedIntoTransparent(const UiTexture& t, std::vector<uint8_t>& out) {
+  out = t.rgba;
+  const int w = t.width, h = t.height;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+      if (t.rgba[at + 3] != 0) continue;
+      int sum[3] = {0, 0, 0}, n = 0;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+          const uint8_t* p = &t.rgba[(static_cast<size_t>(ny) * static_cast<size_t>(w) + static_cast<size_t>(nx)) * 4];
+          if (p[3] == 0) continue;
+          for (int c = 0; c < 3; ++c) sum[c] += p[c];
+          ++n;
+        }
+      if (n == 0) continue;
+      for (int c = 0; c < 3; ++c) out[at + static_cast<size_t>(c)] = static_cast<uint8_t>(sum[c] / n);
+    }
+}
+
 // Lets the audio toolkit own an output while the host keeps the device for its per-frame queue.
 class SharedAudioOutput final : public AudioOutput {
  public:
@@ -89,6 +115,7 @@ struct WindowHost::Sdl {
   std::vector<TextureId> warnedTextures;
   bool warnedIndices = false;
   std::vector<int> indices;  // one command's, counted from its first vertex
+  std::vector<uint8_t> upload;  // a texture's pixels on their way to the renderer
 
   void DropUiTextures() {
     for (auto& [id, t] : uiTextures) SDL_DestroyTexture(t.texture);
@@ -131,7 +158,8 @@ struct WindowHost::Sdl {
       copy.h = t->height;
     }
     if (copy.revision != t->revision) {
-      SDL_UpdateTexture(copy.texture, nullptr, t->rgba.data(), t->width * 4);
+      BleedIntoTransparent(*t, upload);
+      SDL_UpdateTexture(copy.texture, nullptr, upload.data(), t->width * 4);
       copy.revision = t->revision;
     }
     return copy.texture;
@@ -243,6 +271,15 @@ std::string WindowHost::rendererName() const {
   SDL_RendererInfo info{};
   if (!sdl_ || !sdl_->renderer || SDL_GetRendererInfo(sdl_->renderer, &info) != 0 || !info.name) return {};
   return info.name;
+}
+
+bool WindowHost::ReadPixels(PixelBuffer& out) const {
+  if (!sdl_ || !sdl_->renderer) return false;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(sdl_->renderer, &w, &h) != 0 || w < 1 || h < 1) return false;
+  out.Resize(w, h);
+  return SDL_RenderReadPixels(sdl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(),
+                              static_cast<int>(out.pitch())) == 0;
 }
 
 bool WindowHost::ParseSize(const std::string& text, int& width, int& height) {

@@ -52,6 +52,9 @@ class WindowHost {
   SceneRenderer& renderer() { return renderer_; }
   // The description of the last frame drawn.
   const FrameDescription& lastFrame() const { return description_; }
+  // What the window shows now, read back from the renderer (tests compare it with the software
+  // drawing of the same frame); false when it cannot be read.
+  bool ReadPixels(PixelBuffer& out) const;
   // The name of SDL's renderer in use ("opengl", "software", ...); empty while closed.
   std::string rendererName() const;
 
