@@ -14,6 +14,7 @@
 #include "platform/ui/UiComponents.h"
 #include "scenes/BackupTestPanel.h"
 #include "scenes/LoadingOverlay.h"
+#include "ui/ButtonIconTint.h"
 #include "ui/GamePlayUI.h"
 #include "ui/UiSprites.h"
 #include "ui/dev/DeveloperSetting.h"
@@ -214,6 +215,8 @@ GameObject* BuildBackupHud() {
   SceneFile::Build(BackupBadgesSpec(), nullptr, "(park badges)");
   GameObject* hud = canvas->FindChildByName("GamePlayUI");
   auto* ui = hud->AddComponent<GamePlayUI>();
+  for (Button* button : hud->GetComponentsInChildren<Button>(true))
+    if (button->gameObject()->FindChildByName("Icon")) button->gameObject()->AddComponent<ButtonIconTint>();
   if (developer) ConnectTestPanel(*ui, *hud);
   return hud;
 }
