@@ -38,6 +38,8 @@ constexpr float kSafeSide = 36.f;
 constexpr float kCounterScale = 1.6f;
 constexpr float kSideButton = 132.f;
 constexpr float kButtonStep = 196.f;
+// A button's name may be wider than the button, but stays on screen beside the side margin.
+constexpr float kCaptionWidth = 184.f;
 
 ObjectSpec Obj(std::string name, std::vector<ComponentSpec> components, bool active = true) {
   ObjectSpec o;
@@ -75,12 +77,12 @@ ComponentSpec Text(const std::string& text, float size, Vec4 colour = Vec4(1.f),
 // A button's name under it: white bold text on a soft dark shadow, shrunk to fit long translations.
 void AddCaption(ObjectSpec& button, const std::string& key, float buttonSize) {
   const float y = -buttonSize * 0.5f - 22.f;
-  ObjectSpec shadow = Obj("CaptionShadow", {Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, y - 3.f}, {220.f, 44.f}),
-                                            Text("", 30.f, Vec4(0.f, 0.f, 0.f, 0.55f))});
+  ObjectSpec shadow = Obj("CaptionShadow", {Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {1.f, y - 3.f}, {kCaptionWidth, 44.f}),
+                                            Text("", 30.f, Vec4(0.f, 0.f, 0.f, 0.8f))});
   shadow.components[1].data["autoSize"] = true;
   shadow.components.push_back({"LocalizedText", {{"key", key}}});
   ObjectSpec caption =
-      Obj("Caption", {Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, y}, {220.f, 44.f}), Text("", 30.f)});
+      Obj("Caption", {Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, y}, {kCaptionWidth, 44.f}), Text("", 30.f)});
   caption.components[1].data["autoSize"] = true;
   caption.components.push_back({"LocalizedText", {{"key", key}}});
   button.Child(std::move(shadow)).Child(std::move(caption));
@@ -116,12 +118,12 @@ ObjectSpec GoldCounter() {
   button.scale = Vec3(kCounterScale, kCounterScale, 1.f);
   button.components[1].data["preserveAspect"] = false;
   button.Child(Obj("GemIcon", {Rect({0.f, 0.5f}, {0.f, 0.5f}, {4.f, 0.f}, {46.f, 46.f}), Img(UiSprites::kIconGem)}));
-  button.Child(Obj("TotalGemTxt", {Rect({0.f, 0.f}, {0.f, 0.f}, {50.f, 0.f}, {0.f, 0.f}), Text("0", 34.f)}));
+  button.Child(Obj("TotalGemTxt", {Rect({0.f, 0.f}, {0.f, 0.f}, {50.f, 0.f}, {0.f, 0.f}), Text("0", 34.f, Vec4(1.f), "Left")}));
   // The text fills the pill right of the gem.
   json& rect = button.children.back().components[0].data;
   rect["anchorMax"] = {1.f, 1.f};
   rect["pivot"] = {0.f, 0.f};
-  rect["sizeDelta"] = {-58.f, 0.f};
+  rect["sizeDelta"] = {-62.f, 0.f};
   return button;
 }
 
