@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <utility>
 #include <numbers>
 
 namespace cretacea {
@@ -268,21 +270,25 @@ FontTextEngine* Fonts() {
   return fonts && fonts->HasEmoji() ? fonts : nullptr;
 }
 
-void RegisterShapes() {
-  SP::Register(UiSprites::kCircle, SP::Circle(126, ShapeStyle{}));
-  SP::Register(UiSprites::kRing, SP::Ring(128, 14.f, {255, 255, 255, 255}));
+using Painted = std::vector<std::pair<std::string, PaintedImage>>;
+
+Painted PaintShapes() {
+  Painted out;
+  auto add = [&out](const std::string& name, PaintedImage image) { out.emplace_back(name, std::move(image)); };
+  add(UiSprites::kCircle, SP::Circle(126, ShapeStyle{}));
+  add(UiSprites::kRing, SP::Ring(128, 14.f, {255, 255, 255, 255}));
 
   ShapeStyle panel;
   panel.shadowColor = {0, 0, 0, 80};
   panel.shadowOffset = {0.f, 6.f};
   panel.shadowBlur = 10.f;
-  SP::Register(UiSprites::kPanel, SP::RoundedRect(112, 112, 28.f, panel));
+  add(UiSprites::kPanel, SP::RoundedRect(112, 112, 28.f, panel));
 
   ShapeStyle dark;
   dark.fill = {16, 24, 38, 196};
   dark.borderColor = {255, 255, 255, 48};
   dark.borderWidth = 2.f;
-  SP::Register(UiSprites::kPanelDark, SP::RoundedRect(96, 96, 24.f, dark));
+  add(UiSprites::kPanelDark, SP::RoundedRect(96, 96, 24.f, dark));
 
   // The counters' pill: 40 high inside a 52 high sprite, so the slice border fits the button height.
   ShapeStyle pill;
@@ -292,7 +298,7 @@ void RegisterShapes() {
   pill.shadowColor = {0, 0, 0, 70};
   pill.shadowOffset = {0.f, 2.f};
   pill.shadowBlur = 3.f;
-  SP::Register(UiSprites::kPill, SP::Bar(80, 40, pill));
+  add(UiSprites::kPill, SP::Bar(80, 40, pill));
 
   ShapeStyle button;
   button.fillTop = {255, 255, 255, 255};
@@ -302,19 +308,19 @@ void RegisterShapes() {
   button.shadowColor = {0, 0, 0, 90};
   button.shadowOffset = {0.f, 5.f};
   button.shadowBlur = 5.f;
-  SP::Register(UiSprites::kButton, SP::RoundedRect(96, 96, 22.f, button));
+  add(UiSprites::kButton, SP::RoundedRect(96, 96, 22.f, button));
 
-  SP::Register(UiSprites::kBar, SP::Bar(64, 32, ShapeStyle{}));
+  add(UiSprites::kBar, SP::Bar(64, 32, ShapeStyle{}));
   ShapeStyle track;
   track.fill = {0, 0, 0, 110};
-  SP::Register(UiSprites::kBarTrack, SP::Bar(64, 32, track));
-  SP::Register(UiSprites::kBadge, SP::Badge(44, {236, 56, 56, 255}, {255, 255, 255, 255}));
+  add(UiSprites::kBarTrack, SP::Bar(64, 32, track));
+  add(UiSprites::kBadge, SP::Badge(44, {236, 56, 56, 255}, {255, 255, 255, 255}));
 
   ShapeStyle bubble;
   bubble.shadowColor = {0, 0, 0, 70};
   bubble.shadowOffset = {0.f, 4.f};
   bubble.shadowBlur = 6.f;
-  SP::Register(UiSprites::kBubble, SP::SpeechBubble(160, 100, 30.f, 24.f, bubble));
+  add(UiSprites::kBubble, SP::SpeechBubble(160, 100, 30.f, 24.f, bubble));
 
   // A halo that fades from the middle out.
   PaintedImage glow(128, 128);
@@ -324,7 +330,7 @@ void RegisterShapes() {
       const float a = std::clamp(1.f - r, 0.f, 1.f);
       glow.Blend(x, y, {255, 255, 255, static_cast<uint8_t>(std::lround(255.f * a * a))});
     }
-  SP::Register(UiSprites::kGlow, glow);
+  add(UiSprites::kGlow, glow);
 
   for (const Colour& c : kRoundColours) {
     ShapeStyle round;
@@ -335,8 +341,23 @@ void RegisterShapes() {
     round.shadowColor = {0, 0, 0, 100};
     round.shadowOffset = {0.f, 6.f};
     round.shadowBlur = 7.f;
-    SP::Register(UiSprites::RoundButton(c.name), SP::Circle(148, round));
+    add(UiSprites::RoundButton(c.name), SP::Circle(148, round));
   }
+  return out;
+}
+
+// Painting takes a while, and every park load after an engine reset registers the sprites again: the
+// pictures are kept for the process, only their textures are made again.
+struct PaintedCache {
+  Painted shapes;
+  std::map<std::string, PaintedImage> icons;  // painted stand-ins
+  std::map<std::string, PaintedImage> emoji;  // the font's colour emoji
+  bool emojiTried = false;
+};
+
+PaintedCache& Cache() {
+  static auto* cache = new PaintedCache();
+  return *cache;
 }
 
 }  // namespace
@@ -365,16 +386,34 @@ void UiSprites::Register() {
   const bool painted = Sprites::Find(kCircle) != nullptr;
   // Painted once; the icons again only when the colour emoji have become available since.
   if (painted && (gIconsWithFonts || !fonts)) return;
-  if (!painted) RegisterShapes();
+  PaintedCache& cache = Cache();
+  if (!painted) {
+    if (cache.shapes.empty()) cache.shapes = PaintShapes();
+    for (const auto& [name, image] : cache.shapes) SP::Register(name, image);
+  }
+  if (fonts && !cache.emojiTried) {
+    cache.emojiTried = true;
+    for (const Icon& icon : kIcons) {
+      PaintedImage image;
+      if (EmojiIcon(fonts, icon.emoji, image)) {
+        cache.emoji[icon.name] = std::move(image);
+      } else {
+        Log::Info("No colour emoji for the icon \"{}\"; it is painted instead", icon.name);
+      }
+    }
+  }
   bool allEmoji = fonts != nullptr;
   for (const Icon& icon : kIcons) {
-    PaintedImage image;
-    if (!EmojiIcon(fonts, icon.emoji, image)) {
-      if (fonts) Log::Info("No colour emoji for the icon \"{}\"; it is painted instead", icon.name);
-      allEmoji = false;
-      image = PaintedIcon(icon.name);
+    if (fonts) {
+      if (auto it = cache.emoji.find(icon.name); it != cache.emoji.end()) {
+        SP::Register(icon.name, it->second);
+        continue;
+      }
     }
-    SP::Register(icon.name, image);
+    allEmoji = false;
+    auto it = cache.icons.find(icon.name);
+    if (it == cache.icons.end()) it = cache.icons.emplace(icon.name, PaintedIcon(icon.name)).first;
+    SP::Register(icon.name, it->second);
   }
   gEmojiIcons = allEmoji;
   gIconsWithFonts = fonts != nullptr;
