@@ -5,13 +5,17 @@
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
 
+#include <algorithm>
 #include <deque>
+#include <string>
+#include <utility>
 
 namespace cretacea {
 namespace {
 
 enum class EventKind {
   PointerDown, PointerMove, PointerUp, Scroll, BackDown, BackUp, TouchDown, TouchMove, TouchUp, TouchCancel,
+  FrameBreak, Text, KeyPress,
 };
 
 struct Event {
@@ -19,6 +23,8 @@ struct Event {
   int finger = 0;
   Vec2 position{0.f};
   float value = 0.f;
+  std::string text{};
+  Key key = Key::Backspace;
 };
 
 struct State {
@@ -27,8 +33,11 @@ struct State {
   Vec2 pointerPosition{0.f}, pointerDelta{0.f};
   float scroll = 0.f;
   bool backHeld = false, backDown = false, backUp = false;
+  std::string text;                  // typed this frame
+  std::vector<Key> keys;             // pressed this frame
   Platform platform = Platform::Desktop;
   std::deque<Event> pending;
+  int appliedThisFrame = 0;
   int64_t syncedFrame = 0;
 };
 
@@ -51,6 +60,14 @@ bool Ended(const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == T
 bool Apply(const Event& e) {
   State& s = S();
   switch (e.kind) {
+    case EventKind::FrameBreak:
+      return s.appliedThisFrame == 0;
+    case EventKind::Text:
+      s.text += e.text;
+      return true;
+    case EventKind::KeyPress:
+      s.keys.push_back(e.key);
+      return true;
     case EventKind::PointerDown:
       if (s.pointerReleased) return false;
       if (s.pointerHeld) return true;  // a second press without a release: nothing new
@@ -130,7 +147,13 @@ void StartFrame() {
   s.pointerDelta = Vec2(0.f);
   s.scroll = 0.f;
   s.backDown = s.backUp = false;
-  while (!s.pending.empty() && Apply(s.pending.front())) s.pending.pop_front();
+  s.text.clear();
+  s.keys.clear();
+  s.appliedThisFrame = 0;
+  while (!s.pending.empty() && Apply(s.pending.front())) {
+    s.pending.pop_front();
+    ++s.appliedThisFrame;
+  }
 }
 
 const State& Synced() {
@@ -185,6 +208,22 @@ void Input::FeedTouchDown(int id, Vec2 p) { Queue({EventKind::TouchDown, id, p})
 void Input::FeedTouchMove(int id, Vec2 p) { Queue({EventKind::TouchMove, id, p}); }
 void Input::FeedTouchUp(int id, Vec2 p) { Queue({EventKind::TouchUp, id, p}); }
 void Input::FeedTouchCancel(int id) { Queue({EventKind::TouchCancel, id}); }
+void Input::FeedText(std::string utf8) {
+  Event e{EventKind::Text};
+  e.text = std::move(utf8);
+  Queue(std::move(e));
+}
+void Input::FeedKey(Key key) {
+  Event e{EventKind::KeyPress};
+  e.key = key;
+  Queue(std::move(e));
+}
+const std::string& Input::TextTyped() { return Synced().text; }
+bool Input::KeyPressed(Key key) {
+  const auto& keys = Synced().keys;
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+void Input::FeedFrameBreak() { Queue({EventKind::FrameBreak}); }
 size_t Input::PendingEventCount() { return S().pending.size(); }
 
 }  // namespace cretacea

@@ -8,9 +8,13 @@
 #include "platform/math/Math.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace cretacea {
+
+// Editing keys of a text field (the back key is apart).
+enum class Key { Backspace, Return };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -44,6 +48,11 @@ class Input {
   static bool BackKeyUp();    // went up this frame
   static bool BackKeyHeld();
 
+  // Text typed this frame (UTF-8; the window's text events, a test's FeedText) and editing keys
+  // pressed this frame.
+  static const std::string& TextTyped();
+  static bool KeyPressed(Key key);
+
   static Platform platform();
   static void SetPlatform(Platform p);
 
@@ -59,6 +68,11 @@ class Input {
   static void FeedTouchMove(int fingerId, Vec2 position);
   static void FeedTouchUp(int fingerId, Vec2 position);
   static void FeedTouchCancel(int fingerId);
+  static void FeedText(std::string utf8);
+  static void FeedKey(Key key);
+  // Every event fed after this one waits for a later frame than the events fed before it (a scripted
+  // drag: press, then moves in frames of their own, then the release).
+  static void FeedFrameBreak();
   static size_t PendingEventCount();
 
   // Starts the input of a new frame: clears this frame's edges, ages the touches and applies the fed

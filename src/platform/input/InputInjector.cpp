@@ -7,12 +7,24 @@
 #include "platform/object/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
 
 namespace cretacea {
 
 std::optional<Vec2> InputInjector::ScreenPointOf(const GameObject* go) {
+  if (!go) return std::nullopt;
+  if (const RectTransform* rt = go->GetComponent<RectTransform>()) {
+    const Canvas* canvas = rt->rootCanvas();
+    if (!canvas || !go->activeInHierarchy()) return std::nullopt;
+    Canvas::LayoutAll();  // the rectangles as the game left them, not as of the last frame
+    if (!canvas->visible() || rt->layoutStamp() == 0) return std::nullopt;
+    return rt->screenRect().center();
+  }
   Camera* cam = Camera::main();
-  if (!go || !cam) return std::nullopt;
+  if (!cam) return std::nullopt;
   Vec3 world = go->transform()->position();
   for (Collider* c : go->GetComponentsInChildren<Collider>())
     if (c->isActiveAndEnabled()) {
@@ -43,6 +55,45 @@ bool InputInjector::TapObject(std::string_view objectName) {
 void InputInjector::TapAt(const Vec2& screenPoint) {
   Input::FeedPointerDown(screenPoint);
   Input::FeedPointerUp(screenPoint);
+}
+
+void InputInjector::PressAt(const Vec2& screenPoint) { Input::FeedPointerDown(screenPoint); }
+
+bool InputInjector::PressObject(std::string_view objectName) {
+  auto p = ScreenPointOf(objectName);
+  if (!p) {
+    Log::Warning("InputInjector: \"{}\" is not on screen", objectName);
+    return false;
+  }
+  PressAt(*p);
+  return true;
+}
+
+void InputInjector::MoveTo(const Vec2& screenPoint) {
+  Input::FeedFrameBreak();
+  Input::FeedPointerMove(screenPoint);
+}
+
+void InputInjector::ReleaseAt(const Vec2& screenPoint) {
+  Input::FeedFrameBreak();
+  Input::FeedPointerUp(screenPoint);
+}
+
+bool InputInjector::DragObject(std::string_view objectName, const Vec2& delta, int steps) {
+  auto p = ScreenPointOf(objectName);
+  if (!p) {
+    Log::Warning("InputInjector: \"{}\" is not on screen", objectName);
+    return false;
+  }
+  DragAt(*p, delta, steps);
+  return true;
+}
+
+void InputInjector::DragAt(const Vec2& from, const Vec2& delta, int steps) {
+  steps = std::max(steps, 1);
+  PressAt(from);
+  for (int i = 1; i <= steps; ++i) MoveTo(from + delta * (static_cast<float>(i) / static_cast<float>(steps)));
+  ReleaseAt(from + delta);
 }
 
 }  // namespace cretacea

@@ -118,6 +118,16 @@ GameObject* PointerRouter::HandlerObject(GameObject* hit) {
   return nullptr;
 }
 
+GameObject* PointerRouter::DragObject(GameObject* pressed) {
+  for (Transform* t = pressed ? pressed->transform() : nullptr; t; t = t->parent()) {
+    for (const auto& c : t->gameObject()->components()) {
+      auto* h = dynamic_cast<PointerHandler*>(c.get());
+      if (h && c->isActiveAndEnabled() && h->TakesDrag()) return t->gameObject();
+    }
+  }
+  return pressed;
+}
+
 void PointerRouter::OnEnable() {
   if (PointerRouter* other = R().active.Get(); other && other != this && other->isActiveAndEnabled()) {
     Log::Warning("PointerRouter: a second router on \"{}\" is ignored", name());
@@ -130,6 +140,7 @@ void PointerRouter::OnDisable() {
   if (R().active.Get() == this) R().active.Reset();
   hover_.Reset();
   press_.Reset();
+  drag_.Reset();
   dragging_ = false;
 }
 
@@ -170,17 +181,29 @@ void PointerRouter::Update() {
   } else if ((held || released) && press_) {
     if (!dragging_ && glm::length(pos - pressPosition_) > dragThreshold) {
       dragging_ = true;
-      Deliver(press_, &PointerHandler::OnPointerDrag, event());
+      GameObject* taker = DragObject(press_.Get());
+      drag_ = taker == press_.Get() ? Ref<GameObject>() : Ref<GameObject>(taker);
+      PointerEvent e = event();
+      e.dragBegin = true;
+      Deliver(press_, &PointerHandler::OnPointerDrag, e);
+      if (self) Deliver(drag_, &PointerHandler::OnPointerDrag, e);
     } else if (dragging_ && Input::PointerDelta() != Vec2(0.f)) {
       Deliver(press_, &PointerHandler::OnPointerDrag, event());
+      if (self) Deliver(drag_, &PointerHandler::OnPointerDrag, event());
     }
   }
 
   if (released && self) {
     Ref<GameObject> p = press_;
+    Ref<GameObject> d = drag_;
     PointerEvent e = event();
     press_.Reset();
+    drag_.Reset();
     dragging_ = false;
+    if (e.dragging) {
+      Deliver(p, &PointerHandler::OnPointerDragEnd, e);
+      Deliver(d, &PointerHandler::OnPointerDragEnd, e);
+    }
     if (p) {
       Deliver(p, &PointerHandler::OnPointerUp, e);
       if (p == target) {

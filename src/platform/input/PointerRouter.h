@@ -33,7 +33,12 @@ class PointerRouter final : public Component {
   // PointerHandler component; nullptr when none has one.
   static GameObject* HandlerObject(GameObject* hit);
 
+  // The object that takes the drags of a press on `pressed`: itself when one of its handlers takes
+  // drags, else the nearest parent with such a handler, else `pressed`.
+  static GameObject* DragObject(GameObject* pressed);
+
   GameObject* pressedObject() const { return press_.Get(); }
+  GameObject* dragObject() const { return drag_.Get(); }
   GameObject* hoveredObject() const { return hover_.Get(); }
   bool dragging() const { return dragging_; }
 
@@ -44,6 +49,7 @@ class PointerRouter final : public Component {
  private:
   Ref<GameObject> hover_;
   Ref<GameObject> press_;
+  Ref<GameObject> drag_;  // a drag taker above the pressed object, while dragging
   Vec2 pressPosition_{0.f};
   bool dragging_ = false;
 };

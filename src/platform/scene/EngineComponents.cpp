@@ -11,6 +11,7 @@
 #include "platform/render/Shape.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/spline/Spline.h"
+#include "platform/ui/UiComponents.h"
 
 #include <cmath>
 #include <string>
@@ -56,6 +57,7 @@ void ReadCollider(Collider& c, const JsonReader& f) {
 }  // namespace
 
 void RegisterEngineComponents() {
+  RegisterUiComponents();
   SceneFile::RegisterComponent("Shape", [](GameObject& go, const JsonReader& f) {
     const ShapeKind kind = ReadShapeKind(f);
     const Vec4 colour = ReadColour(f);

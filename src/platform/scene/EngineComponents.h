@@ -5,7 +5,7 @@
 namespace cretacea {
 
 // Registers "Shape", "BoxCollider", "SphereCollider", "Camera", "Renderer" and "Spline" with the scene
-// file reader. Safe to call more than once.
+// file reader, and the widgets (RegisterUiComponents). Safe to call more than once.
 void RegisterEngineComponents();
 
 }  // namespace cretacea

@@ -2,11 +2,9 @@
 #include "platform/ui/Button.h"
 
 #include "platform/object/GameObject.h"
-#include "platform/time/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 
-#include <algorithm>
 
 namespace cretacea {
 
@@ -34,40 +32,19 @@ void Button::Click() {
     if (fn) fn();
 }
 
-Vec4 Button::StateTint() const {
-  if (!IsInteractable()) return DisabledTint();
-  if (pressed_) return PressedTint();
-  return Vec4(1.f);
-}
-
 void Button::Awake() {
   if (!targetGraphic) targetGraphic = Ref<Graphic>(gameObject()->GetComponent<Graphic>());
 }
 
-void Button::OnEnable() { tintStarted_ = false; }
+void Button::OnEnable() { tint_.Snap(); }
 
 void Button::OnDisable() {
   pressed_ = false;
   armed_ = false;
-  if (Graphic* g = targetGraphic.Get()) g->stateTint = Vec4(1.f);
+  StateTint::Clear(targetGraphic.Get());
 }
 
-void Button::Update() {
-  Graphic* g = targetGraphic.Get();
-  if (!g) return;
-  const Vec4 want = StateTint();
-  if (!tintStarted_) {
-    tint_ = want;
-    tintStarted_ = true;
-  } else {
-    const float step = kFadeSeconds > 0.f ? static_cast<float>(Time::unscaledDeltaTime()) / kFadeSeconds : 1.f;
-    for (int i = 0; i < 4; ++i) {
-      const float d = want[i] - tint_[i];
-      tint_[i] += std::clamp(d, -step, step);
-    }
-  }
-  g->stateTint = tint_;
-}
+void Button::Update() { tint_.Apply(targetGraphic.Get(), IsInteractable(), pressed_); }
 
 void Button::OnPointerDown(const PointerEvent&) {
   if (!IsInteractable()) return;

@@ -2,14 +2,14 @@
 // (its own flag and every canvas group above it). Its target graphic (the image on the same object by
 // default) is tinted by state: normal, pressed (darker), disabled (greyed), with a short colour fade.
 // The tint multiplies the graphic's own colour at draw time (the game keeps setting that colour):
-// normal x1, pressed x0.8 brightness, disabled x0.78 brightness and x0.6 alpha.
+// normal x1, pressed x0.8 brightness, disabled x0.78 brightness and x0.6 alpha (StateTint).
 #pragma once
 
 #include "platform/input/PointerHandler.h"
+#include "platform/math/Math.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
-
-#include "platform/math/Math.h"
+#include "platform/ui/StateTint.h"
 
 #include <functional>
 #include <utility>
@@ -38,11 +38,8 @@ class Button : public Component, public PointerHandler {
 
   Ref<Graphic> targetGraphic;
 
-  static constexpr float kFadeSeconds = 0.1f;
-  static Vec4 PressedTint() { return Vec4(0.8f, 0.8f, 0.8f, 1.f); }
-  static Vec4 DisabledTint() { return Vec4(0.78f, 0.78f, 0.78f, 0.6f); }
-  // The tint the button's state asks for now.
-  Vec4 StateTint() const;
+  static Vec4 PressedTint() { return StateTint::Pressed(); }
+  static Vec4 DisabledTint() { return StateTint::Disabled(); }
   size_t listenerCount() const { return listeners_.size(); }
 
   void Awake() override;
@@ -57,8 +54,7 @@ class Button : public Component, public PointerHandler {
   bool interactable_ = true;
   bool pressed_ = false;
   bool armed_ = false;  // pressed while enabled and interactable: a release over it may click
-  bool tintStarted_ = false;
-  Vec4 tint_{1.f};
+  StateTint tint_;
   int nextId_ = 1;
   std::vector<std::pair<int, Listener>> listeners_;
 };

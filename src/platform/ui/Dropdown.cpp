@@ -1,0 +1,164 @@
+// Dropdowns: the caption, and the option list built over the canvas while it is open.
+#include "platform/ui/Dropdown.h"
+
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+#include <string>
+
+namespace cretacea {
+
+void Dropdown::SetOptions(std::vector<std::string> options) {
+  options_ = std::move(options);
+  SetValueWithoutNotify(value_);
+}
+
+void Dropdown::AddOptions(const std::vector<std::string>& options) {
+  options_.insert(options_.end(), options.begin(), options.end());
+  SetValueWithoutNotify(value_);
+}
+
+void Dropdown::ClearOptions() {
+  options_.clear();
+  SetValueWithoutNotify(0);
+}
+
+void Dropdown::SetValue(int index) {
+  const int before = value_;
+  SetValueWithoutNotify(index);
+  if (value_ == before) return;
+  const auto snapshot = listeners_;
+  for (const auto& [id, fn] : snapshot)
+    if (fn) fn(value_);
+}
+
+void Dropdown::SetValueWithoutNotify(int index) {
+  value_ = options_.empty() ? 0 : std::clamp(index, 0, static_cast<int>(options_.size()) - 1);
+  RefreshCaption();
+}
+
+bool Dropdown::IsInteractable() const { return interactable_ && CanvasGroup::InteractableOf(gameObject()); }
+
+int Dropdown::AddListener(Listener fn) {
+  const int id = nextId_++;
+  listeners_.emplace_back(id, std::move(fn));
+  return id;
+}
+
+void Dropdown::RemoveListener(int id) {
+  std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+}
+
+void Dropdown::RemoveAllListeners() { listeners_.clear(); }
+
+void Dropdown::RefreshCaption() {
+  if (Label* l = captionText.Get())
+    l->SetText(options_.empty() ? std::string() : options_[static_cast<size_t>(value_)]);
+}
+
+void Dropdown::Show() {
+  if (expanded() || !IsInteractable()) return;
+  RectTransform* own = gameObject()->GetComponent<RectTransform>();
+  Canvas* canvas = own ? own->rootCanvas() : nullptr;
+  RectTransform* root = canvas ? canvas->gameObject()->GetComponent<RectTransform>() : nullptr;
+  if (!root) return;
+  canvas->Layout();
+  const Vec2 scale = glm::max(root->pixelScale(), Vec2(1e-6f));
+  const UiRect& r = own->screenRect();
+  // The dropdown's bottom-left corner and width in the canvas's units.
+  const Vec2 corner = (r.min - root->screenRect().min) / scale;
+  const float width = r.size().x / scale.x;
+  Ref<Dropdown> self(this);
+
+  GameObject* blocker = CreateObject("Blocker", root->transform());
+  blocker->AddComponent<RectTransform>()->Stretch();
+  blocker->AddComponent<Image>()->color = Vec4(0.f);
+  blocker->AddComponent<Button>()->AddListener([self] {
+    if (Dropdown* d = self.Get()) d->Hide();
+  });
+  blocker_ = Ref<GameObject>(blocker);
+
+  GameObject* list = CreateObject("Dropdown List", root->transform());
+  const float height = itemHeight * static_cast<float>(options_.size());
+  list->AddComponent<RectTransform>()->Set(Vec2(0.f), Vec2(0.f), Vec2(0.f, 1.f), corner,
+                                           Vec2(width, height));
+  list->AddComponent<Image>()->color = listColor;
+  list_ = Ref<GameObject>(list);
+  for (size_t i = 0; i < options_.size(); ++i) {
+    GameObject* item = CreateObject("Item " + std::to_string(i) + ": " + options_[i], list->transform());
+    item->AddComponent<RectTransform>()->Set(Vec2(0.f, 1.f), Vec2(1.f, 1.f), Vec2(0.5f, 1.f),
+                                             Vec2(0.f, -itemHeight * static_cast<float>(i)), Vec2(0.f, itemHeight));
+    auto* bg = item->AddComponent<Image>();
+    bg->color = static_cast<int>(i) == value_ ? Vec4(0.85f, 0.85f, 0.85f, 1.f) : Vec4(1.f);
+    const int index = static_cast<int>(i);
+    item->AddComponent<Button>()->AddListener([self, index] {
+      if (Dropdown* d = self.Get()) {
+        d->Hide();
+        d->SetValue(index);
+      }
+    });
+    GameObject* text = CreateObject("Item Label", item->transform());
+    text->AddComponent<RectTransform>()->Stretch();
+    auto* label = text->AddComponent<Label>(options_[i]);
+    label->fontSize = itemFontSize;
+    label->color = Vec4(0.f, 0.f, 0.f, 1.f);
+  }
+}
+
+void Dropdown::Hide() {
+  for (Ref<GameObject>* r : {&list_, &blocker_}) {
+    if (GameObject* go = r->Get(); go && !go->destroyMarked()) {
+      go->SetActive(false);
+      Destroy(go);
+    }
+    r->Reset();
+  }
+}
+
+void Dropdown::Awake() { Bind(); }
+
+void Dropdown::Bind() {
+  if (!targetGraphic) targetGraphic = Ref<Graphic>(gameObject()->GetComponent<Graphic>());
+  if (!captionText && !captionChild.empty())
+    if (GameObject* child = gameObject()->FindChildByName(captionChild); child && child != gameObject())
+      captionText = Ref<Label>(child->GetComponent<Label>());
+  RefreshCaption();
+}
+
+void Dropdown::OnEnable() { tint_.Snap(); }
+
+void Dropdown::OnDisable() {
+  pressed_ = armed_ = false;
+  StateTint::Clear(targetGraphic.Get());
+  Hide();
+}
+
+void Dropdown::OnDestroy() { Hide(); }
+
+void Dropdown::Update() { tint_.Apply(targetGraphic.Get(), IsInteractable(), pressed_); }
+
+void Dropdown::OnPointerDown(const PointerEvent&) {
+  if (!IsInteractable()) return;
+  pressed_ = armed_ = true;
+}
+
+void Dropdown::OnPointerUp(const PointerEvent&) { pressed_ = false; }
+
+void Dropdown::OnPointerClick(const PointerEvent&) {
+  if (!armed_) return;
+  armed_ = false;
+  if (expanded())
+    Hide();
+  else
+    Show();
+}
+
+}  // namespace cretacea

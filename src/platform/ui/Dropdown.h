@@ -1,0 +1,85 @@
+// A choice among options: its caption shows the chosen option; a tap opens a list of the options over
+// everything on its canvas (with a full-screen blocker behind it that closes the list), and a tap on an
+// option chooses it and closes the list. Listeners hear every change of value (not the silent set).
+#pragma once
+
+#include "platform/input/PointerHandler.h"
+#include "platform/math/Math.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/ui/StateTint.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace cretacea {
+
+class GameObject;
+class Graphic;
+class Label;
+
+class Dropdown : public Component, public PointerHandler {
+ public:
+  using Listener = std::function<void(int)>;
+
+  const std::vector<std::string>& options() const { return options_; }
+  void SetOptions(std::vector<std::string> options);
+  void AddOptions(const std::vector<std::string>& options);
+  void ClearOptions();
+
+  // The chosen option's index (0 with no options); clamped to the options.
+  int value() const { return value_; }
+  void SetValue(int index);
+  void SetValueWithoutNotify(int index);
+
+  bool interactable() const { return interactable_; }
+  void SetInteractable(bool on) { interactable_ = on; }
+  bool IsInteractable() const;
+
+  int AddListener(Listener fn);
+  void RemoveListener(int id);
+  void RemoveAllListeners();
+
+  // Opens the list ("Dropdown List" with one "Item N: text" button per option, and "Blocker") as the
+  // last children of the canvas; Hide closes it. A tap on the dropdown while open closes it too.
+  void Show();
+  void Hide();
+  bool expanded() const { return list_.Alive(); }
+  GameObject* listObject() const { return list_.Get(); }
+
+  Ref<Label> captionText;  // by default the label of the child named `captionChild`
+  std::string captionChild = "Label";
+  Ref<Graphic> targetGraphic;
+  float itemHeight = 80.f;  // canvas units
+  float itemFontSize = 36.f;
+  Vec4 listColor{1.f, 1.f, 1.f, 1.f};
+
+  void Awake() override;
+  // Links left empty are looked up again once the children exist (built after the component in code).
+  void Start() override { Bind(); }
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void Update() override;
+  void OnPointerDown(const PointerEvent& e) override;
+  void OnPointerUp(const PointerEvent& e) override;
+  void OnPointerClick(const PointerEvent& e) override;
+
+ private:
+  void Bind();
+  void RefreshCaption();
+  std::vector<std::string> options_;
+  int value_ = 0;
+  bool interactable_ = true;
+  bool pressed_ = false;
+  bool armed_ = false;
+  StateTint tint_;
+  int nextId_ = 1;
+  std::vector<std::pair<int, Listener>> listeners_;
+  Ref<GameObject> list_;
+  Ref<GameObject> blocker_;
+};
+
+}  // namespace cretacea
