@@ -4,6 +4,7 @@
 #include "app/ScreenshotRun.h"
 
 #include "app/ParkOverlay.h"
+#include "app/SystemFonts.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/window/FrameDescription.h"
@@ -19,6 +20,7 @@
 namespace cretacea {
 
 int RunScreenshot(const AppOptions& opts) {
+  const SystemFonts fonts;
   Engine& engine = Engine::Get();
   engine.scenes().LoadSceneNow(FirstScene());
   HeadlessHost host;

@@ -3,13 +3,18 @@
 // the same park opened in this process at the same screen size. Skipped where no virtual display can
 // be started.
 #include "platform/camera/Screen.h"
+#include "platform/input/Input.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/window/FrameDescription.h"
 #include "platform/window/PngWriter.h"
+#include "platform/window/SceneRenderer.h"
+#include "platform/window/UiRasterizer.h"
 #include "scenes/ParkTestBase.h"
 #include "window/ChildProcess.h"
 #include "window/XvfbDisplay.h"
@@ -24,6 +29,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace cretacea {
 namespace {
@@ -41,18 +48,14 @@ constexpr int kPressMilliseconds = 500;
 // The HUD's buttons, tried first, in this order.
 const char* const kHudButtons[] = {"SettingBtn", "QuestBtn", "EpicBtn", "BuildNewGameBtn"};
 
-struct ScreenBox {
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // window pixels, top-left origin, inclusive
-};
+using Pixels = std::vector<std::pair<int, int>>;  // (column, row), window pixels from the top-left
 
 double Luminance(Rgba8 p) { return 0.299 * p.r + 0.587 * p.g + 0.114 * p.b; }
 
-double MeanLuminance(const PixelBuffer& image, const ScreenBox& box, int offsetX, int offsetY) {
+double MeanLuminance(const PixelBuffer& image, const Pixels& pixels, int offsetX, int offsetY) {
   double sum = 0;
-  int n = 0;
-  for (int row = box.y0; row <= box.y1; ++row)
-    for (int x = box.x0; x <= box.x1; ++x, ++n) sum += Luminance(image.At(offsetX + x, offsetY + row));
-  return n ? sum / n : 0;
+  for (const auto& [x, row] : pixels) sum += Luminance(image.At(offsetX + x, offsetY + row));
+  return pixels.empty() ? 0 : sum / static_cast<double>(pixels.size());
 }
 
 std::string ReadAll(const fs::path& path) {
@@ -78,8 +81,8 @@ class XvfbWindowTest : public test::ParkTest {
   }
 
   // The button a tap would reach first: the HUD's by name, else any on a screen canvas, that is shown,
-  // can be pressed and is what a pointer at its centre hits. Its rectangle in window pixels.
-  std::optional<ScreenBox> FindButton(std::string* name) {
+  // can be pressed and is what a pointer at its centre hits.
+  Button* FindButton() {
     std::vector<Button*> candidates;
     for (const char* n : kHudButtons)
       if (GameObject* go = World::Current().Find(n))
@@ -93,14 +96,35 @@ class XvfbWindowTest : public test::ParkTest {
         continue;
       const UiRect r = rt->screenRect();
       if (r.min.x < 0 || r.min.y < 0 || r.max.x > kW || r.max.y > kH || r.size().x < 12 || r.size().y < 12) continue;
-      if (PointerRouter::HandlerObject(PointerRouter::HitObject(r.center())) != b->gameObject()) continue;
-      *name = b->gameObject()->name();
-      // The middle half of the button, where its own image is (not its rounded corners or outline).
-      const Vec2 inset = r.size() * 0.25f;
-      return ScreenBox{static_cast<int>(r.min.x + inset.x), static_cast<int>(kH - (r.max.y - inset.y)),
-                       static_cast<int>(r.max.x - inset.x), static_cast<int>(kH - (r.min.y + inset.y))};
+      if (PointerRouter::HandlerObject(PointerRouter::HitObject(r.center())) == b->gameObject()) return b;
     }
-    return std::nullopt;
+    return nullptr;
+  }
+
+  // This frame as the screenshot draws it.
+  PixelBuffer Draw() {
+    BuildFrame(park_, frame_);
+    PixelBuffer image;
+    park_.Raster(frame_.park, image);
+    UiRasterizer().Draw(frame_.ui, image);
+    return image;
+  }
+
+  // Presses the button here and gives back the pixels its pressed tint darkens (its own image, not the
+  // icon on it), in window pixels.
+  Pixels TintedPixels(const Button& button) {
+    const UiRect r = button.gameObject()->GetComponent<RectTransform>()->screenRect();
+    const PixelBuffer up = Draw();
+    Input::FeedPointerDown(r.center());
+    host.RunFor(kPressMilliseconds / 1000.0);
+    const PixelBuffer down = Draw();
+    Input::FeedPointerUp(r.center());
+    host.Step();
+    Pixels out;
+    for (int row = static_cast<int>(kH - r.max.y); row < static_cast<int>(kH - r.min.y); ++row)
+      for (int x = static_cast<int>(r.min.x); x < static_cast<int>(r.max.x); ++x)
+        if (Luminance(down.At(x, row)) < Luminance(up.At(x, row)) - 10.0) out.emplace_back(x, row);
+    return out;
   }
 
   // Keeps the picture for a look when a check fails.
@@ -111,6 +135,10 @@ class XvfbWindowTest : public test::ParkTest {
   }
 
   fs::path dir;
+
+ private:
+  SceneRenderer park_;
+  FrameDescription frame_;
 };
 
 TEST_F(XvfbWindowTest, TheWindowShowsTheParkAndAPressedButtonDarkens) {
@@ -129,8 +157,11 @@ TEST_F(XvfbWindowTest, TheWindowShowsTheParkAndAPressedButtonDarkens) {
   OpenGame();
   host.RunFor(kSettleSeconds);
   Canvas::LayoutAll();
-  std::string buttonName;
-  const std::optional<ScreenBox> button = FindButton(&buttonName);
+  Button* button = FindButton();
+  const std::string buttonName = button ? button->gameObject()->name() : "";
+  const Pixels tinted = button ? TintedPixels(*button) : Pixels{};
+  ASSERT_TRUE(!button || tinted.size() > 50) << buttonName << " shows no pressed tint even when drawn here";
+  const Vec2 centre = button ? button->gameObject()->GetComponent<RectTransform>()->screenRect().center() : Vec2(0.f);
 
   // The window, once it is mapped.
   std::string id;
@@ -180,7 +211,7 @@ TEST_F(XvfbWindowTest, TheWindowShowsTheParkAndAPressedButtonDarkens) {
   EXPECT_GE(colours.size(), 8u) << "a blank window: " << Keep(*shot, "park");
 
   if (!button) GTEST_SKIP() << "the window shows the park; there is no button on a screen canvas to press yet";
-  const int cx = x + (button->x0 + button->x1) / 2, cy = y + (button->y0 + button->y1) / 2;
+  const int cx = x + static_cast<int>(centre.x), cy = y + static_cast<int>(kH - centre.y);
   ASSERT_TRUE(display.Xdotool("mousemove " + std::to_string(cx) + " " + std::to_string(cy)));
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
   std::optional<PixelBuffer> before = display.Grab(&error);
@@ -190,7 +221,7 @@ TEST_F(XvfbWindowTest, TheWindowShowsTheParkAndAPressedButtonDarkens) {
   std::optional<PixelBuffer> pressed = display.Grab(&error);
   display.Xdotool("mouseup 1");
   ASSERT_TRUE(pressed.has_value()) << error;
-  const double was = MeanLuminance(*before, *button, x, y), now = MeanLuminance(*pressed, *button, x, y);
+  const double was = MeanLuminance(*before, tinted, x, y), now = MeanLuminance(*pressed, tinted, x, y);
   EXPECT_LT(now, was - 8.0) << buttonName << " at " << cx << "," << cy << " did not darken: " << Keep(*before, "before")
                             << " " << Keep(*pressed, "pressed");
   EXPECT_TRUE(game.running()) << ReadAll(dir / "game.log");

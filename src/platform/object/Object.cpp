@@ -17,9 +17,10 @@ struct Table {
   uint32_t nextGeneration = 1;
 };
 
+// Never destroyed: an engine torn down at process exit still looks its objects up while they go.
 Table& TheTable() {
-  static Table table;
-  return table;
+  static auto* table = new Table();
+  return *table;
 }
 
 }  // namespace

@@ -46,17 +46,21 @@ float ScreenMatch() {
 // mask clips its children (its own graphic lies inside its rectangle anyway).
 void DrawTree(const Transform* t, float alpha, UiDrawList& out) {
   const GameObject* go = t->gameObject();
+  const RectTransform* rt = RectTransform::Of(go);
   const RectMask* mask = nullptr;
-  for (const auto& c : go->components()) {
-    if (!c->enabled()) continue;
-    if (auto* g = dynamic_cast<CanvasGroup*>(c.get()))
-      alpha *= g->alpha;
-    else if (auto* m = dynamic_cast<RectMask*>(c.get()))
-      mask = m;
+  if (rt) {
+    const RectTransform::Parts& parts = rt->parts();
+    for (const CanvasGroup* g : parts.groups)
+      if (g->enabled()) alpha *= g->alpha;
+    if (alpha <= 0.f) return;
+    if (parts.mask && parts.mask->enabled()) mask = parts.mask;
+    for (const Graphic* g : parts.graphics)
+      if (g->enabled()) g->Draw(out, alpha);
+  } else {  // an object without a rectangle: only groups count
+    for (const auto& c : go->components())
+      if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled()) alpha *= g->alpha;
+    if (alpha <= 0.f) return;
   }
-  if (alpha <= 0.f) return;
-  for (const auto& c : go->components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && c->enabled()) g->Draw(out, alpha);
   if (t->children().empty()) return;
   if (mask) out.PushClip(mask->ClipRect());
   for (const Transform* ch : t->children())

@@ -3,8 +3,12 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
+#include "platform/ui/RectTransform.h"
 
 namespace cretacea {
+
+void CanvasGroup::Awake() { RectTransform::PartsChanged(); }
+void CanvasGroup::OnDestroy() { RectTransform::PartsChanged(); }
 
 float CanvasGroup::AlphaOf(const GameObject* go) {
   float a = 1.f;

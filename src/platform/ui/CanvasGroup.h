@@ -15,6 +15,9 @@ class CanvasGroup : public Component {
   bool interactable = true;
   bool blocksRaycasts = true;
 
+  void Awake() override;
+  void OnDestroy() override;
+
   // Product of the alphas of the enabled groups on this object and its parents.
   static float AlphaOf(const GameObject* go);
   static bool InteractableOf(const GameObject* go);

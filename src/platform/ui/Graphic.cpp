@@ -14,10 +14,10 @@
 
 namespace cretacea {
 
-RectTransform* Graphic::rectTransform() const { return gameObject()->GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const { return RectTransform::Of(gameObject()); }
 
 Rgba8 Graphic::ToRgba8(const Vec4& c) {
-  auto ch = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+  auto ch = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
   return Rgba8{ch(c.x), ch(c.y), ch(c.z), ch(c.w)};
 }
 
@@ -46,7 +46,10 @@ int Graphic::PointerCanvasOrder() const {
 
 void Graphic::Awake() {
   if (!gameObject()->GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+  RectTransform::PartsChanged();
 }
+
+void Graphic::OnDestroy() { RectTransform::PartsChanged(); }
 
 void Graphic::OnEnable() { PointerRouter::RegisterTarget(this); }
 

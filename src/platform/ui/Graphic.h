@@ -38,6 +38,7 @@ class Graphic : public Component, public PointerTarget {
 
   // Gives the object a rectangle when it has none.
   void Awake() override;
+  void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
 };

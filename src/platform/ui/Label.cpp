@@ -28,80 +28,81 @@ float Label::PixelsPerUnit() const {
   return 1.f;
 }
 
-Label::Key Label::KeyNow(bool wrapped) const {
-  Key k;
-  k.text = text_;
-  k.language = Localization::CurrentLanguage();
-  k.fontPixels = fontSize * PixelsPerUnit();
-  k.align = align;
-  k.bold = bold;
-  k.engine = &TextEngine::Current();
-  k.textures = UiTextures::generation();
-  if (wrapped) {
-    const RectTransform* rt = rectTransform();
-    const Vec2 size = rt ? rt->screenRect().size() : Vec2(0.f);
-    k.width = size.x;
-    k.height = size.y;
-    k.wrap = wrap;
-    k.autoSize = autoSize;
-  } else {
-    k.wrap = false;
-    k.align = TextAlign::Left;
-  }
-  return k;
+const Label::Cache& Label::Ensure(bool wrapped) const {
+  Cache& cache = wrapped ? wrapped_ : preferred_;
+  const RectTransform* rt = rectTransform();
+  const float ppu = rt && rt->layoutStamp() != 0 ? rt->pixelScale().y : PixelsPerUnit();
+  const float px = fontSize * ppu;
+  const Vec2 size = wrapped && rt ? rt->screenRect().size() : Vec2(0.f);
+  const TextAlign a = wrapped ? align : TextAlign::Left;
+  const bool w = wrapped && wrap;
+  const bool fit = wrapped && autoSize;
+  TextEngine* engine = &TextEngine::Current();
+  const std::string& language = Localization::CurrentLanguage();
+  const Key& k = cache.key;
+  if (cache.valid && k.fontPixels == px && k.width == size.x && k.height == size.y && k.align == a && k.wrap == w &&
+      k.autoSize == fit && k.bold == bold && k.engine == engine && k.textures == UiTextures::generation() &&
+      k.text == text_ && k.language == language)
+    return cache;
+  Key key;
+  key.text = text_;
+  key.language = language;
+  key.fontPixels = px;
+  key.width = size.x;
+  key.height = size.y;
+  key.align = a;
+  key.wrap = w;
+  key.bold = bold;
+  key.autoSize = fit;
+  key.engine = engine;
+  key.textures = UiTextures::generation();
+  Refresh(cache, std::move(key));
+  return cache;
 }
 
-void Label::Refresh(Cache& cache, const Key& key) const {
-  if (cache.valid && cache.key == key) return;
+void Label::Refresh(Cache& cache, Key key) const {
   if (!cache.valid || cache.key.text != key.text) cache.rich = RichText::Parse(key.text);
-  cache.key = key;
+  cache.key = std::move(key);
   cache.valid = true;
+  const Key& k = cache.key;
   TextLayoutRequest req;
   req.runs = cache.rich.runs;
-  req.language = key.language;
-  req.maxWidth = key.width;
-  req.wrap = key.wrap;
-  req.align = key.align;
-  req.bold = key.bold;
-  float px = key.fontPixels;
+  req.language = k.language;
+  req.maxWidth = k.width;
+  req.wrap = k.wrap;
+  req.align = k.align;
+  req.bold = k.bold;
+  float px = k.fontPixels;
   req.fontSize = px;
-  cache.layout = key.engine ? key.engine->Layout(req) : TextLayout{};
-  if (key.autoSize) {
-    const float floor = key.fontPixels * 0.5f;
+  cache.layout = k.engine ? k.engine->Layout(req) : TextLayout{};
+  if (k.autoSize) {
+    const float floor = k.fontPixels * 0.5f;
     auto fits = [&](const TextLayout& l) {
-      return l.height <= key.height + 1e-3f && (key.wrap || l.width <= key.width + 1e-3f);
+      return l.height <= k.height + 1e-3f && (k.wrap || l.width <= k.width + 1e-3f);
     };
     while (!fits(cache.layout) && px > floor) {
       px = std::max(floor, px * kAutoSizeStep);
       req.fontSize = px;
-      cache.layout = key.engine->Layout(req);
+      cache.layout = k.engine->Layout(req);
     }
   }
   cache.fontPixels = px;
 }
 
-const TextLayout& Label::layout() const {
-  Refresh(wrapped_, KeyNow(true));
-  return wrapped_.layout;
-}
+const TextLayout& Label::layout() const { return Ensure(true).layout; }
 
-float Label::shownFontPixels() const {
-  layout();
-  return wrapped_.fontPixels;
-}
+float Label::shownFontPixels() const { return Ensure(true).fontPixels; }
 
 float Label::preferredWidth() const {
-  Refresh(preferred_, KeyNow(false));
   const float ppu = PixelsPerUnit();
-  return ppu > 0.f ? preferred_.layout.width / ppu : 0.f;
+  return ppu > 0.f ? Ensure(false).layout.width / ppu : 0.f;
 }
 
 float Label::preferredHeight() const {
   const float ppu = PixelsPerUnit();
   const RectTransform* rt = rectTransform();
   if (wrap && rt && rt->layoutStamp() != 0) return ppu > 0.f ? layout().height / ppu : 0.f;
-  Refresh(preferred_, KeyNow(false));
-  return ppu > 0.f ? preferred_.layout.height / ppu : 0.f;
+  return ppu > 0.f ? Ensure(false).layout.height / ppu : 0.f;
 }
 
 int Label::missingGlyphs() const { return layout().missing; }

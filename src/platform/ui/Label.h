@@ -64,8 +64,10 @@ class Label : public Graphic {
     float fontPixels = 0.f;
   };
   float PixelsPerUnit() const;
-  Key KeyNow(bool wrapped) const;
-  void Refresh(Cache& cache, const Key& key) const;
+  // The cache for the rectangle (wrapped) or for one line, laid out again when something it depends on
+  // changed.
+  const Cache& Ensure(bool wrapped) const;
+  void Refresh(Cache& cache, Key key) const;
 
   std::string text_;
   mutable Cache wrapped_;    // in the rectangle

@@ -10,6 +10,9 @@
 
 namespace cretacea {
 
+void RectMask::Awake() { RectTransform::PartsChanged(); }
+void RectMask::OnDestroy() { RectTransform::PartsChanged(); }
+
 UiClipRect RectMask::ClipRect() const {
   const RectTransform* rt = gameObject()->GetComponent<RectTransform>();
   if (!rt) return UiClipRect{};

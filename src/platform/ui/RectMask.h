@@ -16,6 +16,9 @@ class RectMask : public Component {
   UiClipRect ClipRect() const;
   // True unless an enabled mask above `go` (its own included) leaves the screen point out.
   static bool PointInsideMasks(const GameObject* go, const Vec2& screenPoint);
+
+  void Awake() override;
+  void OnDestroy() override;
 };
 
 }  // namespace cretacea

@@ -1,14 +1,28 @@
 // Widget rectangles: anchors and pivot resolved from the parent down, mapped to screen pixels.
 #include "platform/ui/RectTransform.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask.h"
+
+#include <unordered_map>
 
 namespace cretacea {
 namespace {
 
 uint64_t gLayoutSerial = 0;
+uint64_t gPartsEpoch = 1;
+
+// Awake rectangles by object (an object's first rectangle).
+std::unordered_map<const GameObject*, RectTransform*>& Index() {
+  static auto* index = new std::unordered_map<const GameObject*, RectTransform*>();
+  return *index;
+}
+[[maybe_unused]] const bool kResetRegistered = (Engine::OnReset([] { Index().clear(); }), true);
 
 RectTransform* ParentRect(const RectTransform* rt) {
   for (const Transform* t = rt->transform()->parent(); t; t = t->parent())
@@ -22,7 +36,7 @@ void LayoutChildren(const Transform* t, const Vec2& min, const Vec2& size, const
   for (Transform* ch : t->children()) {
     GameObject* go = ch->gameObject();
     if (!go->activeSelf()) continue;
-    if (auto* rt = go->GetComponent<RectTransform>())
+    if (auto* rt = RectTransform::Of(go))
       rt->LayoutIn(min, size, scale, origin);
     else
       LayoutChildren(ch, min, size, scale, origin);
@@ -30,6 +44,41 @@ void LayoutChildren(const Transform* t, const Vec2& min, const Vec2& size, const
 }
 
 }  // namespace
+
+RectTransform* RectTransform::Of(const GameObject* go) {
+  if (!go) return nullptr;
+  auto& index = Index();
+  if (auto it = index.find(go); it != index.end()) return it->second;
+  return go->GetComponent<RectTransform>();  // not awake yet, or none
+}
+
+void RectTransform::PartsChanged() { ++gPartsEpoch; }
+
+const RectTransform::Parts& RectTransform::parts() const {
+  const auto& comps = gameObject()->components();
+  if (partsCount_ == comps.size() && partsEpoch_ == gPartsEpoch) return parts_;
+  partsCount_ = comps.size();
+  partsEpoch_ = gPartsEpoch;
+  parts_ = Parts{};
+  for (const auto& c : comps) {
+    if (!c->awoken() || c->destroyMarked()) continue;  // one that never woke tells nothing when it goes
+    if (auto* g = dynamic_cast<Graphic*>(c.get()))
+      parts_.graphics.push_back(g);
+    else if (auto* cg = dynamic_cast<CanvasGroup*>(c.get()))
+      parts_.groups.push_back(cg);
+    else if (auto* m = dynamic_cast<RectMask*>(c.get()); m && !parts_.mask)
+      parts_.mask = m;
+  }
+  return parts_;
+}
+
+void RectTransform::Awake() { Index().emplace(gameObject(), this); }
+
+void RectTransform::OnDestroy() {
+  auto& index = Index();
+  if (auto it = index.find(gameObject()); it != index.end() && it->second == this) index.erase(it);
+  PartsChanged();
+}
 
 void RectTransform::SetAnchoredPosition(Vec2 p) { anchoredPosition_ = p; }
 void RectTransform::SetSizeDelta(Vec2 s) { sizeDelta_ = s; }

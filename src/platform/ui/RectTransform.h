@@ -7,11 +7,17 @@
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace cretacea {
 
 class Canvas;
+class CanvasGroup;
+class GameObject;
+class Graphic;
+class RectMask;
 
 struct UiRect {
   Vec2 min{0.f};  // screen pixels, origin bottom-left (as the input layer gives positions)
@@ -53,6 +59,21 @@ class RectTransform : public Component {
   // The rectangle in the canvas's units (origin bottom-left of the canvas) from the last layout.
   Vec2 canvasMin() const { return canvasMin_; }
 
+  // The rectangle of an object, nullptr when it has none (quick: the per-frame walks use it).
+  static RectTransform* Of(const GameObject* go);
+  // The interface parts on this object, looked up again only after components came, went or woke.
+  struct Parts {
+    std::vector<Graphic*> graphics;
+    std::vector<CanvasGroup*> groups;
+    RectMask* mask = nullptr;
+  };
+  const Parts& parts() const;
+  // Interface components call this when they wake or are destroyed.
+  static void PartsChanged();
+
+  void Awake() override;
+  void OnDestroy() override;
+
   // Layout: works out this rectangle and its children's from a parent rectangle in canvas units; a
   // canvas point p lands on the screen at origin + p * pixelsPerUnit.
   void LayoutFrom(const Vec2& parentMin, const Vec2& parentSize, float pixelsPerUnit, const Vec2& origin);
@@ -63,6 +84,9 @@ class RectTransform : public Component {
 
  private:
   void Place(const Vec2& min, const Vec2& size, const Vec2& scale, const Vec2& origin);
+  mutable Parts parts_;
+  mutable size_t partsCount_ = SIZE_MAX;
+  mutable uint64_t partsEpoch_ = 0;
   Vec2 pixelScale_{1.f};
   uint64_t layoutStamp_ = 0;
   Vec2 anchoredPosition_{0.f};

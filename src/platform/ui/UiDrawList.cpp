@@ -51,9 +51,18 @@ void UiDrawList::SetState(TextureId texture, const UiClipRect* clip) {
 void UiDrawList::AddQuad(const Vec2 corners[4], const Vec2 uvs[4], Rgba8 color) {
   if (commands.empty()) SetState(kWhiteTexture, nullptr);
   const auto base = static_cast<uint32_t>(vertices.size());
-  for (int i = 0; i < 4; ++i) vertices.push_back(UiVertex{corners[i], uvs[i], color});
-  const uint32_t quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
-  indices.insert(indices.end(), quad, quad + 6);
+  vertices.resize(vertices.size() + 4);
+  UiVertex* v = &vertices[base];
+  for (int i = 0; i < 4; ++i) v[i] = UiVertex{corners[i], uvs[i], color};
+  const size_t at = indices.size();
+  indices.resize(at + 6);
+  uint32_t* q = &indices[at];
+  q[0] = base;
+  q[1] = base + 1;
+  q[2] = base + 2;
+  q[3] = base;
+  q[4] = base + 2;
+  q[5] = base + 3;
   commands.back().indexCount += 6;
 }
 

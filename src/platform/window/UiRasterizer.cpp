@@ -76,15 +76,8 @@ inline void BlendPixel(uint8_t* p, Rgba8 c) {
   p[3] = static_cast<uint8_t>(outA);
 }
 
-}  // namespace
-
-struct UiRasterizer::Target {
-  uint8_t* pixels = nullptr;
-  int width = 0;
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels that may be drawn: [x0, x1] by [y0, y1]
-};
-
-Rgba8 UiRasterizer::Sample(const UiTexture& t, float u, float v) {
+// Bilinear between the four texels round (u, v), each weighted by its alpha; clamped at the edges.
+inline Rgba8 Bilinear(const UiTexture& t, float u, float v) {
   if (t.width <= 0 || t.height <= 0) return {0, 0, 0, 0};
   const float fx = u * static_cast<float>(t.width) - 0.5f;
   const float fy = v * static_cast<float>(t.height) - 0.5f;
@@ -94,22 +87,45 @@ Rgba8 UiRasterizer::Sample(const UiTexture& t, float u, float v) {
   const int maxX = t.width - 1, maxY = t.height - 1;
   const int ix = static_cast<int>(std::clamp(bx, -1.f, static_cast<float>(maxX)));
   const int iy = static_cast<int>(std::clamp(by, -1.f, static_cast<float>(maxY)));
-  const int xs[2] = {std::clamp(ix, 0, maxX), std::clamp(ix + 1, 0, maxX)};
-  const int ys[2] = {std::clamp(iy, 0, maxY), std::clamp(iy + 1, 0, maxY)};
+  // The four texels round the point (clamped at the edges): left and right on the upper and lower row.
+  const size_t x0 = static_cast<size_t>(std::max(ix, 0)) * 4, x1 = static_cast<size_t>(std::min(ix + 1, maxX)) * 4;
+  const size_t stride = static_cast<size_t>(t.width) * 4;
+  const uint8_t* upper = t.rgba.data() + static_cast<size_t>(std::max(iy, 0)) * stride;
+  const uint8_t* lower = t.rgba.data() + static_cast<size_t>(std::min(iy + 1, maxY)) * stride;
+  const uint8_t* p[4] = {upper + x0, upper + x1, lower + x0, lower + x1};
   const float w[4] = {(1 - wx) * (1 - wy), wx * (1 - wy), (1 - wx) * wy, wx * wy};
+  if ((p[0][3] & p[1][3] & p[2][3] & p[3][3]) == 255) {
+    // All opaque (inside a sprite): a plain weighted mean.
+    float r = 0, g = 0, b = 0;
+    for (int k = 0; k < 4; ++k) {
+      r += w[k] * p[k][0];
+      g += w[k] * p[k][1];
+      b += w[k] * p[k][2];
+    }
+    return {ToByte(r), ToByte(g), ToByte(b), 255};
+  }
   float r = 0, g = 0, b = 0, a = 0;
   for (int k = 0; k < 4; ++k) {
-    const uint8_t* p =
-        &t.rgba[(static_cast<size_t>(ys[k >> 1]) * static_cast<size_t>(t.width) + static_cast<size_t>(xs[k & 1])) * 4];
-    const float wa = w[k] * p[3];
-    r += wa * p[0];
-    g += wa * p[1];
-    b += wa * p[2];
+    const float wa = w[k] * p[k][3];
+    r += wa * p[k][0];
+    g += wa * p[k][1];
+    b += wa * p[k][2];
     a += wa;
   }
   if (a <= 0.f) return {0, 0, 0, 0};
-  return {ToByte(r / a), ToByte(g / a), ToByte(b / a), ToByte(a)};
+  const float inv = 1.f / a;
+  return {ToByte(r * inv), ToByte(g * inv), ToByte(b * inv), ToByte(a)};
 }
+
+}  // namespace
+
+struct UiRasterizer::Target {
+  uint8_t* pixels = nullptr;
+  int width = 0;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels that may be drawn: [x0, x1] by [y0, y1]
+};
+
+Rgba8 UiRasterizer::Sample(const UiTexture& t, float u, float v) { return Bilinear(t, u, v); }
 
 bool UiRasterizer::Known(const UiDrawList& list, const UiDrawCmd& cmd, const UiTexture*& texture) {
   texture = nullptr;
@@ -264,7 +280,7 @@ bool UiRasterizer::FillTriangle(const UiVertex& va, const UiVertex& vb, const Ui
     for (int px = x0; px <= x1; ++px, pixel += 4) {
       Rgba8 c{ToByte(value[0]), ToByte(value[1]), ToByte(value[2]), ToByte(value[3])};
       if (texture) {
-        const Rgba8 t = Sample(*texture, value[4], value[5]);
+        const Rgba8 t = Bilinear(*texture, value[4], value[5]);
         c = Rgba8{static_cast<uint8_t>((t.r * c.r + 127) / 255), static_cast<uint8_t>((t.g * c.g + 127) / 255),
                   static_cast<uint8_t>((t.b * c.b + 127) / 255), static_cast<uint8_t>((t.a * c.a + 127) / 255)};
       }
