@@ -24,6 +24,7 @@
 #include "ui/TicketBuildingUI.h"
 #include "ui/dev/DeveloperSetting.h"
 
+#include <cctype>
 #include <charconv>
 #include <climits>
 #include <cmath>
