@@ -1,14 +1,18 @@
-// Plays, draws the park as its camera sees it with the corner text, writes the PNG, then leaves the
-// game as the headless run does.
+// Plays, draws one frame in software (the park as its camera sees it and the interface over it, or the
+// corner text while no screen canvas is drawn), writes the PNG, then leaves the game as the headless run
+// does.
 #include "app/ScreenshotRun.h"
 
 #include "app/ParkOverlay.h"
+#include "app/SystemFonts.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/window/FrameDescription.h"
 #include "platform/window/OverlayText.h"
 #include "platform/window/PixelBuffer.h"
 #include "platform/window/PngWriter.h"
 #include "platform/window/SceneRenderer.h"
+#include "platform/window/UiRasterizer.h"
 #include "scenes/Scenes.h"
 
 #include <fmt/format.h>
@@ -16,6 +20,7 @@
 namespace cretacea {
 
 int RunScreenshot(const AppOptions& opts) {
+  const SystemFonts fonts;
   Engine& engine = Engine::Get();
   engine.scenes().LoadSceneNow(FirstScene());
   HeadlessHost host;
@@ -23,8 +28,11 @@ int RunScreenshot(const AppOptions& opts) {
 
   PixelBuffer image;
   SceneRenderer renderer;
-  const SceneRenderer::Stats stats = renderer.Render(image);
-  OverlayText::Draw(image, ParkOverlayLines());
+  FrameDescription frame;
+  BuildFrame(renderer, frame);
+  renderer.Raster(frame.park, image);
+  UiRasterizer().Draw(frame.ui, image);
+  if (!frame.screenCanvas) OverlayText::Draw(image, ParkOverlayLines());
   const bool written = PngWriter::Write(image, opts.screenshot);
 
   // Leaving the game saves like a phone app that is closed.
@@ -38,7 +46,7 @@ int RunScreenshot(const AppOptions& opts) {
   fmt::print("  file: {} ({}x{})\n", opts.screenshot, image.width(), image.height());
   fmt::print("  game time: {:.2f} s\n", engine.time().time);
   fmt::print("  scene: {}\n", engine.scenes().activeScene());
-  fmt::print("  shapes drawn: {}\n", stats.shapes);
+  fmt::print("  shapes drawn: {}\n", frame.park.stats.shapes);
   return 0;
 }
 

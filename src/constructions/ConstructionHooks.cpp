@@ -1,4 +1,4 @@
-// The constructions' calls to the park's managers, and the hooks still connected by their owners.
+// The constructions' calls to the park's managers and components, and the hooks connected by their owners.
 #include "constructions/ConstructionHooks.h"
 
 #include "core/AudioManager.h"
@@ -7,6 +7,7 @@
 #include "core/ScaleEffectGroup.h"
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
+#include "ui/MoneyEffect.h"
 
 namespace cretacea {
 namespace {
@@ -20,7 +21,6 @@ const bool kResetRegistered = [] {
 
 std::function<void(AbstractMovingObject*)> ConstructionHooks::showBubbleHappyAfterPlay;
 std::function<void(Transform*)> ConstructionHooks::activeDinoBubble;
-std::function<void(GameObject*, double)> ConstructionHooks::startMoneyEffect;
 
 void ConstructionHooks::ShowMoneyEffect(const Vec3& position) {
   if (EffectManager::Instance) EffectManager::Instance->ShowMoneyEffect(position);
@@ -51,13 +51,12 @@ void ConstructionHooks::ActiveDinoBubble(Transform* where) {
   if (activeDinoBubble && where) activeDinoBubble(where);
 }
 void ConstructionHooks::StartMoneyEffect(GameObject* text, double value) {
-  if (startMoneyEffect && text) startMoneyEffect(text, value);
+  if (MoneyEffect* effect = text ? text->GetComponent<MoneyEffect>() : nullptr) effect->StartEffect(value);
 }
 
 void ConstructionHooks::ResetProcessState() {
   showBubbleHappyAfterPlay = nullptr;
   activeDinoBubble = nullptr;
-  startMoneyEffect = nullptr;
 }
 
 }  // namespace cretacea

@@ -1,6 +1,6 @@
 // The effects, sounds, bubbles and floating money text the constructions ask for. Effects, sounds, the
-// firework and scale groups go straight to the park's managers (nothing happens where a manager is
-// missing, as in a bare test scene); the bubbles and the money text are hooks their owners connect.
+// firework, scale groups and the money text go straight to the park's managers and components (nothing
+// happens where one is missing, as in a bare test scene); the bubbles are hooks their owners connect.
 // Reset with the engine.
 #pragma once
 
@@ -21,8 +21,6 @@ class ConstructionHooks {
   static std::function<void(AbstractMovingObject* guest)> showBubbleHappyAfterPlay;
   // BubbleTextManager::ActiveDinoBubble: a ride animal's bubble at a point.
   static std::function<void(Transform* where)> activeDinoBubble;
-  // MoneyEffect::StartEffect: starts a floating money text made from "Effects/MoneyEffect".
-  static std::function<void(GameObject* text, double value)> startMoneyEffect;
 
   // EffectManager, AudioManager, LevelUpFx and the retired model's ScaleEffectGroup.
   static void ShowMoneyEffect(const Vec3& position);
@@ -36,6 +34,7 @@ class ConstructionHooks {
   // The bubble manager is there.
   static bool HasDinoBubble() { return static_cast<bool>(activeDinoBubble); }
   static void ActiveDinoBubble(Transform* where);
+  // MoneyEffect::StartEffect on a floating money text made from "Effects/MoneyEffect".
   static void StartMoneyEffect(GameObject* text, double value);
 
   // Every hook unconnected.

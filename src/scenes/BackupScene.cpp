@@ -29,6 +29,7 @@
 #include "core/TextureManager.h"
 #include "scenes/BackupAttractions.h"
 #include "scenes/BackupCarPark.h"
+#include "scenes/BackupHud.h"
 #include "scenes/BackupSideStops.h"
 #include "scenes/ParkSceneComponents.h"
 #include "platform/audio/AudioToolkit.h"
@@ -36,7 +37,6 @@
 #include "platform/data/AssetsDir.h"
 #include "platform/data/JsonFile.h"
 #include "platform/data/JsonReader.h"
-#include "platform/input/PointerRouter.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/pool/ObjectPool.h"
@@ -54,6 +54,8 @@
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Label.h"
 #include "ui/EventShowConstructionInfoPopup.h"
+#include "ui/MoneyEffect.h"
+#include "ui/UiSprites.h"
 #include "visitors/BatmanCarShed.h"
 #include "visitors/Car.h"
 #include "visitors/CarBackWardController.h"
@@ -171,12 +173,6 @@ void BuildCamera() {
   handler->cameraMaxZ = 60.f;
 }
 
-// The pointer's way to the park's tap targets and widgets (one per scene).
-void BuildEventSystem() {
-  if (World::Current().FindObjectOfType<PointerRouter>(true)) return;
-  CreateObject("EventSystem")->AddComponent<PointerRouter>();
-}
-
 void BuildEffects() {
   GameObject* pools = CreateObject("PoolManager");
   auto* pool = pools->AddComponent<ObjectPool>();
@@ -223,8 +219,9 @@ void BuildIslandLook() {
   ocean->AddComponent<SwitchMaterialRuntime>()->_waterSetter = WaterSetter::Ocean;
 }
 
+// The banner sits in the popups' panel of the HUD.
 void BuildIslandBanner() {
-  GameObject* manager = CreateObject("ConstructionManager");
+  GameObject* manager = LayoutObject("ConstructionManager");
   GameObject* banner = CreateObject("new island ui", manager->transform());
   banner->SetActive(false);
   GameObject* name = CreateObject("name island", banner->transform());
@@ -431,6 +428,7 @@ void BuildVisitorRoad() {
 
 void RegisterBackupContent() {
   RegisterParkSceneComponents();
+  MoneyEffect::RegisterTemplate();
   RegisterEffect("MoneyFX", true);
   RegisterEffect("TakePic", true);
   RegisterEffect("TakeGuestFx", true);
@@ -453,14 +451,16 @@ void RegisterBackupContent() {
 }
 
 void BuildBackupScene() {
+  // The interface's sprites first: every widget built below may name one.
+  UiSprites::Register();
   BuildDataStore();
   BuildParkLayout();
   BuildCamera();
   BuildEffects();
   BuildIslandLook();
+  BuildBackupHud();
   BuildIslandBanner();
   BuildVisitorRoad();
-  BuildEventSystem();
 }
 
 }  // namespace cretacea

@@ -3,17 +3,24 @@
 
 #include "core/LoadingAnim.h"
 #include "platform/object/GameObject.h"
+#include "platform/scene/SceneFile.h"
 #include "platform/scene/World.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/UiComponents.h"
+#include "scenes/LoadingOverlay.h"
+#include "ui/UiSprites.h"
 
 namespace cretacea {
 
 void BuildLoadingScene() {
-  GameObject* overlay = CreateObject("LoadingCanvas");
-  GameObject* anim = CreateObject("LoadingAnim", overlay->transform());
-  anim->AddComponent<LoadingAnim>();
-  GameObject* label = CreateObject("LoadingAnimTxt", anim->transform());
-  label->AddComponent<Label>();
+  RegisterUiComponents();
+  UiSprites::Register();
+  ObjectSpec canvas;
+  canvas.name = "LoadingCanvas";
+  canvas.components = {{"RectTransform", nlohmann::json::object()}, {"Canvas", {{"sortingOrder", 100}}}};
+  // The text starts empty; the animation writes it in the player's language.
+  canvas.Child(LoadingOverlaySpec("LoadingAnim", "LoadingAnimTxt", ""));
+  GameObject* root = SceneFile::Build(canvas, nullptr, "(loading scene)");
+  root->FindChildByName("LoadingAnim")->AddComponent<LoadingAnim>();
 }
 
 }  // namespace cretacea

@@ -9,6 +9,8 @@
 #include "core/EconomyManager.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/Label.h"
+#include "ui/MoneyEffect.h"
 
 namespace cretacea::test {
 namespace {
@@ -105,11 +107,7 @@ class PileTest : public IncomeTest {
  protected:
   void SetUp() override {
     IncomeTest::SetUp();
-    Resources::Register("Effects/MoneyEffect", [](Transform* parent) { return CreateObject("MoneyEffect", parent); });
-    ConstructionHooks::startMoneyEffect = [this](GameObject* text, double v) {
-      textValues.push_back(v);
-      textPositions.push_back(text->transform()->position());
-    };
+    MoneyEffect::RegisterTemplate();
   }
   void TearDown() override {
     Resources::Unregister("Effects/MoneyEffect");
@@ -128,8 +126,8 @@ class PileTest : public IncomeTest {
     s->timeAutoReceiveIncomeSushi = 3.f;
     return s;
   }
-  std::vector<double> textValues;
-  std::vector<Vec3> textPositions;
+  // The floating money texts in the park now.
+  static std::vector<MoneyEffect*> Texts() { return World::Current().FindObjectsOfType<MoneyEffect>(); }
 };
 
 TEST_F(PileTest, AnUntappedPileCollectsItself) {
@@ -175,9 +173,13 @@ TEST_F(PileTest, ATapCreditsWhatThePileHoldsAndItShowsAgainLater) {
   EXPECT_FALSE(pile->IsShown());
 
   host.RunFor(0.3);  // an income second falls into the text's delay
-  ASSERT_EQ(textValues.size(), 1u);
-  EXPECT_NEAR(textValues[0], 5 * perSecond, 1e-9) << "the text shows what was credited";
-  EXPECT_EQ(textPositions[0], Vec3(17.f, 6.f, -7.f));
+  ASSERT_EQ(Texts().size(), 1u);
+  MoneyEffect* text = Texts()[0];
+  EXPECT_EQ(text->gameObject()->GetComponentInChildren<Label>()->text(), "+" + EconomyManager::ConvertToFormatCurrency(5 * perSecond))
+      << "the text shows what was credited";
+  const Vec3 at = text->transform()->position();
+  EXPECT_EQ(Vec2(at.x, at.z), Vec2(17.f, -7.f));
+  EXPECT_GE(at.y, 6.f) << "it rises from where it was made";
   EXPECT_NEAR(pile->totalIncomeSushi, perSecond, 1e-9) << "income after the tap stays in the pile";
 
   host.RunFor(5.0);

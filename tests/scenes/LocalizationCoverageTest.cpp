@@ -24,6 +24,12 @@ const char* const kCodeKeys[] = {
     "revenue_upper",  // the island banner after a purchase
     "best_ride",      // stats labels of the economy rules
     "least_profit",
+    "hud_build",      // the HUD's button names
+    "hud_quests",
+    "hud_figures",
+    "hud_islands",
+    "hud_marketing",
+    "hud_settings",
 };
 
 // Every key the data assets name for a label, as the game's loaders read them.

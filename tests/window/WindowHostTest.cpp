@@ -1,6 +1,8 @@
 // The window host on SDL's dummy video driver: window events become the input layer's events with y
 // up, the park camera pans and zooms through them, closing pauses then quits, minimising pauses and
-// stops the frames, focus changes are passed on, and frames step the engine by real time.
+// stops the frames, focus changes are passed on, and frames step the engine by real time; the
+// interface is drawn on SDL's renderer as the software rasterizer draws it, with textures uploaded again
+// when they change; the window's size can be set from the environment.
 #if CRETACEA_HAS_WINDOW
 #define SDL_MAIN_HANDLED
 #include "platform/window/sdl/WindowHost.h"
@@ -16,12 +18,20 @@
 #include "platform/object/Transform.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprites.h"
+#include "platform/ui/UiTextures.h"
+#include "platform/window/UiRasterizer.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace cretacea {
@@ -238,6 +248,121 @@ TEST_F(WindowHostTest, FramesStepTheEngineByTheRealTimeBetweenThem) {
   EXPECT_EQ(Time::frameCount(), 2);
   EXPECT_GT(Time::unscaledDeltaTime(), 0.f);
   EXPECT_LE(Time::unscaledDeltaTime(), static_cast<float>(WindowHost::kMaxFrameSeconds));
+}
+
+// A panel of the interface in canvas units (the reference screen, y up) with a plain colour or a sprite.
+Image* Panel(Transform* parent, const char* name, Vec2 min, Vec2 size, Vec4 color) {
+  GameObject* go = CreateObject(name, parent);
+  go->AddComponent<RectTransform>()->Set(Vec2(0.f), Vec2(0.f), Vec2(0.f), min, size);
+  Image* image = go->AddComponent<Image>();
+  image->color = color;
+  return image;
+}
+
+TEST_F(WindowHostTest, TheInterfaceIsDrawnOverTheParkAsTheSoftwareDrawsIt) {
+  // An 8x8 sprite in four quarters: red, green, blue and transparent; drawn at its own size (the screen
+  // is a twelfth of the reference one), so every sampler gives back its texels.
+  std::vector<uint8_t> texels;
+  const Rgba8 quarters[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {0, 0, 0, 0}};
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const Rgba8 q = quarters[(y / 4) * 2 + x / 4];
+      texels.insert(texels.end(), {q.r, q.g, q.b, q.a});
+    }
+  const Sprite& sprite = Sprites::Add("Quarters", 8, 8, texels);
+  GameObject* root = CreateObject("Canvas");
+  root->AddComponent<Canvas>();
+  Panel(root->transform(), "Veil", {0.f, 0.f}, {1080.f, 960.f}, {0.f, 0.f, 0.f, 0.5f});
+  Panel(root->transform(), "Icon", {120.f, 1200.f}, {96.f, 96.f}, {1.f, 1.f, 1.f, 1.f})->SetSprite("Quarters");
+  // A mask that lets only part of its child through.
+  Image* box = Panel(root->transform(), "Box", {600.f, 1200.f}, {240.f, 240.f}, {1.f, 1.f, 1.f, 0.f});
+  box->gameObject()->AddComponent<RectMask>();
+  Panel(box->transform(), "Spill", {-240.f, -240.f}, {720.f, 720.f}, {1.f, 0.8f, 0.f, 1.f});
+  host.Step();
+
+  ASSERT_TRUE(window->Frame());
+  PixelBuffer shown, software;
+  ASSERT_TRUE(window->ReadPixels(shown));
+  const FrameDescription& frame = window->lastFrame();
+  ASSERT_FALSE(frame.ui.commands.empty());
+  EXPECT_TRUE(frame.screenCanvas);
+  window->renderer().Raster(frame.park, software);
+  UiRasterizer().Draw(frame.ui, software);
+  ASSERT_EQ(shown.width(), software.width());
+  ASSERT_EQ(shown.height(), software.height());
+  int differing = 0;
+  for (int row = 0; row < kH; ++row)
+    for (int x = 0; x < kW; ++x) {
+      const Rgba8 a = shown.At(x, row), b = software.At(x, row);
+      if (std::abs(a.r - b.r) > 3 || std::abs(a.g - b.g) > 3 || std::abs(a.b - b.b) > 3) ++differing;
+    }
+  EXPECT_EQ(differing, 0) << "the two backends draw the same frame";
+  const Rgba8 sea = SceneRenderer::ToRgba8(SceneRenderer::kDefaultBackground);
+  EXPECT_NEAR(shown.At(45, 150).b, sea.b / 2, 3) << "the half-black veil over the sea";
+  // The icon covers columns 10 to 17 and rows 52 to 59.
+  EXPECT_EQ(shown.At(10, 52), quarters[0]);
+  EXPECT_EQ(shown.At(17, 52), quarters[1]);
+  EXPECT_EQ(shown.At(10, 59), quarters[2]);
+  EXPECT_EQ(shown.At(17, 59), shown.At(20, 59)) << "the transparent quarter shows the sea";
+  EXPECT_EQ(shown.At(55, 50), (Rgba8{255, 204, 0, 255})) << "the masked child inside its mask";
+  const Rgba8 outside = shown.At(75, 50);
+  EXPECT_EQ(std::make_tuple(outside.r, outside.g, outside.b), std::make_tuple(sea.r, sea.g, sea.b))
+      << "and nothing of it outside";
+
+  // New pixels in the sprite's texture reach the window once the texture says it changed.
+  UiTexture* t = UiTextures::Get(sprite.texture);
+  ASSERT_NE(t, nullptr);
+  t->rgba[0] = 0;
+  t->rgba[1] = 255;
+  UiTextures::Touch(sprite.texture);
+  ASSERT_TRUE(window->Frame());
+  ASSERT_TRUE(window->ReadPixels(shown));
+  EXPECT_EQ(shown.At(10, 52), quarters[1]);
+}
+
+TEST(WindowHostSize, WidthByHeightOrNothing) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int w, h;
+  };
+  const Case cases[] = {{"540x960", true, 540, 960}, {"1x1", true, 1, 1},     {"540", false, 0, 0},
+                        {"540x", false, 0, 0},       {"x960", false, 0, 0},   {"0x960", false, 0, 0},
+                        {"540x960x2", false, 0, 0},  {"-5x9", false, 0, 0},   {"99999x9", false, 0, 0},
+                        {" 540x960", false, 0, 0}};
+  for (const Case& c : cases) {
+    int w = 0, h = 0;
+    EXPECT_EQ(WindowHost::ParseSize(c.text, w, h), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(std::make_pair(w, h), std::make_pair(c.w, c.h)) << c.text;
+    }
+  }
+}
+
+TEST(WindowHostSize, TheEnvironmentSetsTheWindowsSize) {
+  Log::SetPrinting(false);
+  Engine::Reset();
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  WindowHostOptions o;
+  o.sound = false;
+  {
+    setenv(WindowHost::kWindowSizeVariable, "120x200", 1);
+    WindowHost window(o);
+    ASSERT_TRUE(window.Open());
+    EXPECT_EQ(Screen::width(), 120);
+    EXPECT_EQ(Screen::height(), 200);
+  }
+  {
+    LogCapture cap;
+    setenv(WindowHost::kWindowSizeVariable, "big", 1);
+    WindowHost window(o);
+    ASSERT_TRUE(window.Open());
+    EXPECT_EQ(cap.Count(LogLevel::Warning, "CRETACEA_WINDOW_SIZE=big"), 1);
+    EXPECT_GT(Screen::height(), Screen::width()) << "the usual portrait window";
+  }
+  unsetenv(WindowHost::kWindowSizeVariable);
+  unsetenv("SDL_VIDEODRIVER");
+  Engine::Reset();
 }
 
 TEST(WindowHostPacing, AimsAtTheGamesRateElseTheDisplaysElseSixty) {

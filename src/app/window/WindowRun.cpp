@@ -1,7 +1,9 @@
-// The window host with the park's corner text, stepping the first scene and all that follows.
+// The window host with the system's fonts and the park's corner text, stepping the first scene and all
+// that follows.
 #include "app/window/WindowRun.h"
 
 #include "app/ParkOverlay.h"
+#include "app/SystemFonts.h"
 #include "platform/engine/Engine.h"
 #include "platform/window/sdl/WindowHost.h"
 #include "scenes/Scenes.h"
@@ -16,6 +18,7 @@ bool RunInWindow(const AppOptions&, int& code) {
     fmt::print("No display found: running headless.\n");
     return false;
   }
+  const SystemFonts fonts;
   host.SetOverlayText(ParkOverlayLines);
   Engine::Get().scenes().LoadSceneNow(FirstScene());
   host.Run();

@@ -26,10 +26,7 @@ constexpr float kWaterBias = 0.03f;
 constexpr float kRibbonBias = 0.06f;
 constexpr double kPerspectiveLiftPerUnit = 0.01;
 
-struct ScreenVertex {
-  double x = 0, y = 0;  // pixels, origin bottom-left
-  double nearness = 0;  // larger is nearer; linear across the screen for either projection
-};
+using ScreenVertex = SceneRenderer::Faces::Corner;
 
 bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -141,47 +138,64 @@ Rgba8 SceneRenderer::ToRgba8(const Vec4& c) {
   return {channel(c.x), channel(c.y), channel(c.z), channel(c.w)};
 }
 
-SceneRenderer::Stats SceneRenderer::Render(PixelBuffer& out) {
-  const Camera* camera = Camera::main();
-  if (!camera) {
-    for (Camera* c : World::Current().FindObjectsOfType<Camera>()) {
-      if (c->isActiveAndEnabled()) {
-        camera = c;
-        break;
-      }
-    }
-  }
-  return Render(camera, out);
+void SceneRenderer::Faces::Clear() {
+  corners.clear();
+  faces.clear();
+  stats = {};
 }
 
+const Camera* SceneRenderer::ViewCamera() {
+  if (const Camera* camera = Camera::main()) return camera;
+  for (Camera* c : World::Current().FindObjectsOfType<Camera>())
+    if (c->isActiveAndEnabled()) return c;
+  return nullptr;
+}
+
+SceneRenderer::Stats SceneRenderer::Render(PixelBuffer& out) { return Render(ViewCamera(), out); }
+
 SceneRenderer::Stats SceneRenderer::Render(const Camera* camera, PixelBuffer& out) {
-  Stats stats;
-  const Rgba8 clear = ToRgba8(Vec4(Vec3(background), 1.f));
-  if (out.width() != Screen::width() || out.height() != Screen::height()) {
-    out.Resize(Screen::width(), Screen::height(), clear);
-  } else {
-    out.Fill(clear);
-  }
-  nearness_.assign(static_cast<size_t>(out.width()) * static_cast<size_t>(out.height()),
-                   -std::numeric_limits<float>::infinity());
+  Collect(camera, frame_);
+  Raster(frame_, out);
+  return frame_.stats;
+}
+
+void SceneRenderer::Collect(const Camera* camera, Faces& out) {
+  out.Clear();
+  out.width = Screen::width();
+  out.height = Screen::height();
+  out.background = ToRgba8(Vec4(Vec3(background), 1.f));
   vertices_.clear();
   indices_.clear();
   faces_.clear();
-  if (!camera) return stats;
+  if (!camera) return;
 
   for (Shape* shape : World::Current().FindObjectsOfType<Shape>()) {
     if (!shape->isActiveAndEnabled()) continue;
     // A model hidden through its renderer is hidden in this view too.
     if (const Renderer* r = shape->gameObject()->GetComponent<Renderer>(); r && !r->IsDrawn()) continue;
-    Collect(*shape, *camera);
-    ++stats.shapes;
+    CollectShape(*shape, *camera);
+    ++out.stats.shapes;
   }
   // Farthest first; equal depths keep the scene's order.
   std::stable_sort(faces_.begin(), faces_.end(),
                    [](const Face& a, const Face& b) { return a.sortDepth > b.sortDepth; });
-  for (const Face& f : faces_) Draw(f, *camera, out);
-  stats.faces = static_cast<int>(faces_.size());
-  return stats;
+  for (const Face& f : faces_) Emit(f, *camera, out);
+  out.stats.faces = static_cast<int>(faces_.size());
+}
+
+void SceneRenderer::Raster(const Faces& faces, PixelBuffer& out) {
+  if (out.width() != faces.width || out.height() != faces.height) {
+    out.Resize(faces.width, faces.height, faces.background);
+  } else {
+    out.Fill(faces.background);
+  }
+  nearness_.assign(static_cast<size_t>(out.width()) * static_cast<size_t>(out.height()),
+                   -std::numeric_limits<float>::infinity());
+  for (const Faces::Face& f : faces.faces) {
+    if (f.count < 3 || static_cast<size_t>(f.first) + f.count > faces.corners.size()) continue;
+    const ScreenVertex* c = faces.corners.data() + f.first;
+    for (uint32_t i = 2; i < f.count; ++i) FillTriangle(c[0], c[i - 1], c[i], f.color, out, nearness_);
+  }
 }
 
 void SceneRenderer::AddFace(std::initializer_list<uint32_t> corners, const std::vector<uint32_t>* many,
@@ -217,7 +231,7 @@ void SceneRenderer::AddFace(std::initializer_list<uint32_t> corners, const std::
   faces_.push_back(Face{first, count, ToRgba8(Shade(color, n)), bias, depth / static_cast<float>(count)});
 }
 
-void SceneRenderer::Collect(const Shape& shape, const Camera& camera) {
+void SceneRenderer::CollectShape(const Shape& shape, const Camera& camera) {
   // The object's transform is affine: its origin and its three axes place every local point.
   const Transform* t = shape.transform();
   const Vec3 origin = t->TransformPoint(Vec3(0.f));
@@ -313,7 +327,7 @@ void SceneRenderer::Collect(const Shape& shape, const Camera& camera) {
   }
 }
 
-void SceneRenderer::Draw(const Face& face, const Camera& camera, PixelBuffer& out) {
+void SceneRenderer::Emit(const Face& face, const Camera& camera, Faces& out) {
   const float nearPlane = camera.nearClipPlane, farPlane = camera.farClipPlane;
   clipA_.clear();
   bool inside = true;
@@ -353,13 +367,9 @@ void SceneRenderer::Draw(const Face& face, const Camera& camera, PixelBuffer& ou
     const double z = v.screen.z;
     return ScreenVertex{v.screen.x, v.screen.y, camera.orthographic ? face.depthBias - z : lift / std::max(z, 1e-6)};
   };
-  const ScreenVertex first = screen(clipA_[0]);
-  ScreenVertex prev = screen(clipA_[1]);
-  for (size_t i = 2; i < clipA_.size(); ++i) {
-    const ScreenVertex next = screen(clipA_[i]);
-    FillTriangle(first, prev, next, face.color, out, nearness_);
-    prev = next;
-  }
+  const auto first = static_cast<uint32_t>(out.corners.size());
+  for (const Vertex& v : clipA_) out.corners.push_back(screen(v));
+  out.faces.push_back(Faces::Face{first, static_cast<uint32_t>(clipA_.size()), face.color});
 }
 
 }  // namespace cretacea

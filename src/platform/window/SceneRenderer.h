@@ -13,6 +13,10 @@
 // and into the ground still look right. Water lies just over ground at the same height and path ribbons
 // over both. A face's colour is its shape's colour lit by one fixed light from above; a colour with
 // alpha below 1 is mixed over what lies behind it.
+//
+// A frame is drawn in two steps: Collect turns the scene into screen polygons (projected, cut, lit and
+// sorted: everything that reads the scene), Raster fills them into pixels (reads nothing else). The
+// window and the screenshot keep the collected faces in the frame's description between the two.
 #pragma once
 
 #include "platform/math/Math.h"
@@ -41,14 +45,43 @@ class SceneRenderer {
     int faces = 0;   // faces turned toward the camera, before the cut at its near and far planes
   };
 
+  // The park as the camera saw it, ready to fill: convex screen polygons with their lit colours,
+  // farthest first.
+  struct Faces {
+    struct Corner {
+      double x = 0, y = 0;  // screen pixels, origin bottom-left
+      double nearness = 0;  // larger is nearer; linear across the screen for either projection
+    };
+    struct Face {
+      uint32_t first = 0;  // into corners
+      uint32_t count = 0;  // three or more, in order round the polygon
+      Rgba8 color;
+    };
+    int width = 0, height = 0;  // the screen's size when collected
+    Rgba8 background;
+    std::vector<Corner> corners;
+    std::vector<Face> faces;
+    Stats stats;
+    void Clear();
+  };
+
   Vec4 background = kDefaultBackground;
 
   // A colour lit from a surface with this world normal (any length; zero counts as facing up).
   static Vec4 Shade(const Vec4& color, const Vec3& normal);
   static Rgba8 ToRgba8(const Vec4& color);
 
-  // Draws the scene as the main camera sees it (else the first enabled camera on an active object; with
-  // none, only the background). The buffer takes the screen's size.
+  // The camera a frame is seen through: the main camera, else the first enabled camera on an active
+  // object; nullptr when there is none.
+  static const Camera* ViewCamera();
+
+  // The scene's faces as this camera sees them (with no camera, none: only the background), replacing
+  // the contents of `out`.
+  void Collect(const Camera* camera, Faces& out);
+  // Fills collected faces into the buffer, which takes their screen size and the background first.
+  void Raster(const Faces& faces, PixelBuffer& out);
+
+  // Collect and Raster in one: the scene as the view camera (or the given one) sees it.
   Stats Render(PixelBuffer& out);
   Stats Render(const Camera* camera, PixelBuffer& out);
 
@@ -64,16 +97,18 @@ class SceneRenderer {
     float depthBias = 0.f;  // world units toward the camera
     float sortDepth = 0.f;
   };
-  void Collect(const Shape& shape, const Camera& camera);
+  void CollectShape(const Shape& shape, const Camera& camera);
   // Adds a face over the given vertices unless it is turned away from the camera (solids only) or has
   // no area. `outward` tells which side the face's normal points to.
   void AddFace(std::initializer_list<uint32_t> corners, const std::vector<uint32_t>* many, const Vec4& color,
                float bias, bool solid, const Vec3& outward, const Camera& camera);
-  void Draw(const Face& face, const Camera& camera, PixelBuffer& out);
+  // Cuts a face at the near and far planes and adds what is left to `out`.
+  void Emit(const Face& face, const Camera& camera, Faces& out);
 
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
   std::vector<Face> faces_;
+  Faces frame_;                  // what Render collects
   std::vector<float> nearness_;  // per pixel: how near the drawn surface is (larger is nearer)
   std::vector<Vertex> clipA_, clipB_;
 };

@@ -1,4 +1,5 @@
-// SDL window, event translation, real-time frame loop with pacing, drawing and sound.
+// SDL window, event translation, real-time frame loop with pacing, the frame drawn on SDL's renderer,
+// and sound.
 #define SDL_MAIN_HANDLED
 #include "platform/window/sdl/WindowHost.h"
 
@@ -8,6 +9,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiTextures.h"
 #include "platform/window/sdl/SdlAudioOutput.h"
 
 #include <SDL.h>
@@ -16,7 +19,10 @@
 #endif
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace cretacea {
@@ -25,6 +31,37 @@ namespace {
 // Corner text that is not shown for this many frames is let go.
 constexpr uint64_t kTextKeepFrames = 120;
 constexpr Uint8 kBackdropAlpha = 140;
+constexpr int kMaxWindowSide = 16384;
+
+// The draw list's vertices go to the renderer as they are: positions, colours and uvs read in place.
+static_assert(sizeof(SDL_Color) == sizeof(Rgba8));
+static_assert(sizeof(float) * 2 == sizeof(Vec2));
+
+// A copy of a texture for filtered drawing: each fully transparent texel takes the mean colour of its
+// visible neighbours (its own alpha stays 0). The renderer blends texels with straight alpha, so the
+// transparent black round a glyph or an icon would otherwise seep in as a dark fringe where it is
+// sampled between texels; the software rasterizer weighs texels by their alpha and needs no copy.
+void BleedIntoTransparent(const UiTexture& t, std::vector<uint8_t>& out) {
+  out = t.rgba;
+  const int w = t.width, h = t.height;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+      if (t.rgba[at + 3] != 0) continue;
+      int sum[3] = {0, 0, 0}, n = 0;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+          const uint8_t* p = &t.rgba[(static_cast<size_t>(ny) * static_cast<size_t>(w) + static_cast<size_t>(nx)) * 4];
+          if (p[3] == 0) continue;
+          for (int c = 0; c < 3; ++c) sum[c] += p[c];
+          ++n;
+        }
+      if (n == 0) continue;
+      for (int c = 0; c < 3; ++c) out[at + static_cast<size_t>(c)] = static_cast<uint8_t>(sum[c] / n);
+    }
+}
 
 // Lets the audio toolkit own an output while the host keeps the device for its per-frame queue.
 class SharedAudioOutput final : public AudioOutput {
@@ -67,6 +104,66 @@ struct WindowHost::Sdl {
   std::map<std::string, CachedText> texts;
   std::map<std::pair<int, int>, SDL_Texture*> icons;  // (sprite, size)
 #endif
+  // One renderer texture per interface texture, uploaded again when its revision changes.
+  struct UiTextureCopy {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    uint64_t revision = 0;
+  };
+  std::map<TextureId, UiTextureCopy> uiTextures;
+  uint64_t uiGeneration = 0;  // of the texture table the copies were made from
+  std::vector<TextureId> warnedTextures;
+  bool warnedIndices = false;
+  std::vector<int> indices;  // one command's, counted from its first vertex
+  std::vector<uint8_t> upload;  // a texture's pixels on their way to the renderer
+
+  void DropUiTextures() {
+    for (auto& [id, t] : uiTextures) SDL_DestroyTexture(t.texture);
+    uiTextures.clear();
+  }
+  bool WarnOnce(TextureId id) {
+    if (std::find(warnedTextures.begin(), warnedTextures.end(), id) != warnedTextures.end()) return false;
+    warnedTextures.push_back(id);
+    return true;
+  }
+  SDL_Texture* UiTextureFor(TextureId id) {
+    if (uiGeneration != UiTextures::generation()) {
+      // The table was cleared (an engine reset): its ids now name other textures.
+      DropUiTextures();
+      warnedTextures.clear();
+      uiGeneration = UiTextures::generation();
+    }
+    const UiTexture* t = UiTextures::Get(id);
+    if (!t || t->width <= 0 || t->height <= 0 ||
+        t->rgba.size() != static_cast<size_t>(t->width) * static_cast<size_t>(t->height) * 4) {
+      if (WarnOnce(id)) Log::Warning("Window: texture {} is unknown or damaged; what is drawn with it is left out", id);
+      return nullptr;
+    }
+    UiTextureCopy& copy = uiTextures[id];
+    if (copy.texture && (copy.w != t->width || copy.h != t->height)) {
+      SDL_DestroyTexture(copy.texture);
+      copy = {};
+    }
+    if (!copy.texture) {
+      copy.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t->width, t->height);
+      if (!copy.texture) {
+        if (WarnOnce(id)) Log::Warning("Window: cannot make texture {} ({}x{}): {}", id, t->width, t->height, SDL_GetError());
+        uiTextures.erase(id);
+        return nullptr;
+      }
+      SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+      // Smooth when scaled, as the software rasterizer samples (bilinear).
+      SDL_SetTextureScaleMode(copy.texture, SDL_ScaleModeLinear);
+      copy.w = t->width;
+      copy.h = t->height;
+    }
+    if (copy.revision != t->revision) {
+      BleedIntoTransparent(*t, upload);
+      SDL_UpdateTexture(copy.texture, nullptr, upload.data(), t->width * 4);
+      copy.revision = t->revision;
+    }
+    return copy.texture;
+  }
 
   void DropTexts() {
 #if CRETACEA_HAS_TTF
@@ -79,6 +176,7 @@ struct WindowHost::Sdl {
 
   ~Sdl() {
     DropTexts();
+    DropUiTextures();
 #if CRETACEA_HAS_TTF
     if (font) TTF_CloseFont(font);
     if (ttfStarted) TTF_Quit();
@@ -120,6 +218,14 @@ bool WindowHost::Open() {
 
   int w = options_.width, h = options_.height;
   if (w <= 0 || h <= 0) {
+    if (const char* asked = std::getenv(kWindowSizeVariable); asked && *asked) {
+      if (!ParseSize(asked, w, h)) {
+        Log::Warning("Window: {}={} is not a size such as 540x960; the usual size is used", kWindowSizeVariable, asked);
+        w = h = 0;
+      }
+    }
+  }
+  if (w <= 0 || h <= 0) {
     // As tall as the display allows (up to half the phone screen), in the phone's shape.
     SDL_Rect usable{0, 0, Screen::kDefaultWidth / 2, Screen::kDefaultHeight / 2};
     SDL_GetDisplayUsableBounds(0, &usable);
@@ -157,7 +263,37 @@ bool WindowHost::Open() {
   paused_ = false;
   lastFrame_ = 0;
   SyncScreenSize();
-  Log::Info("Window: {}x{} pixels", Screen::width(), Screen::height());
+  Log::Info("Window: {}x{} pixels, {} renderer", Screen::width(), Screen::height(), rendererName());
+  return true;
+}
+
+std::string WindowHost::rendererName() const {
+  SDL_RendererInfo info{};
+  if (!sdl_ || !sdl_->renderer || SDL_GetRendererInfo(sdl_->renderer, &info) != 0 || !info.name) return {};
+  return info.name;
+}
+
+bool WindowHost::ReadPixels(PixelBuffer& out) const {
+  if (!sdl_ || !sdl_->renderer) return false;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(sdl_->renderer, &w, &h) != 0 || w < 1 || h < 1) return false;
+  out.Resize(w, h);
+  return SDL_RenderReadPixels(sdl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(),
+                              static_cast<int>(out.pitch())) == 0;
+}
+
+bool WindowHost::ParseSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  auto number = [](const char* from, const char* to, int& out) {
+    const auto [end, ec] = std::from_chars(from, to, out);
+    return ec == std::errc() && end == to && from != to && out >= 1 && out <= kMaxWindowSide;
+  };
+  int w = 0, h = 0;
+  const char* s = text.data();
+  if (!number(s, s + x, w) || !number(s + x + 1, s + text.size(), h)) return false;
+  width = w;
+  height = h;
   return true;
 }
 
@@ -225,12 +361,15 @@ void WindowHost::Draw() {
   SDL_Renderer* ren = sdl_->renderer;
   ++sdl_->frameNumber;
   SyncScreenSize();
-  renderer_.Render(frame_);
+  BuildFrame(renderer_, description_);
+  renderer_.Raster(description_.park, frame_);
+  // The corner text stands in for the HUD's figures until a screen canvas draws them.
+  const bool corner = overlay_ && !description_.screenCanvas;
   bool ttfText = false;
 #if CRETACEA_HAS_TTF
   ttfText = !sdl_->fontFailed;
 #endif
-  if (overlay_ && !ttfText) OverlayText::Draw(frame_, overlay_());
+  if (corner && !ttfText) OverlayText::Draw(frame_, overlay_());
 
   if (!sdl_->frame || sdl_->frameW != frame_.width() || sdl_->frameH != frame_.height()) {
     if (sdl_->frame) SDL_DestroyTexture(sdl_->frame);
@@ -247,8 +386,53 @@ void WindowHost::Draw() {
     SDL_UpdateTexture(sdl_->frame, nullptr, frame_.data(), static_cast<int>(frame_.pitch()));
     SDL_RenderCopy(ren, sdl_->frame, nullptr, nullptr);
   }
-  if (overlay_ && ttfText) DrawOverlay();
+  DrawInterface(description_.ui);
+  if (corner && ttfText) DrawOverlay();
   SDL_RenderPresent(ren);
+}
+
+void WindowHost::DrawInterface(const UiDrawList& list) {
+  if (list.commands.empty()) return;
+  SDL_Renderer* ren = sdl_->renderer;
+  SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
+  const size_t vertexCount = list.vertices.size();
+  for (const UiDrawCmd& cmd : list.commands) {
+    const size_t first = cmd.firstIndex, count = cmd.indexCount / 3 * 3;
+    if (count == 0) continue;
+    // The command's vertices run between its lowest and highest index; the renderer gets only those.
+    bool valid = first + count <= list.indices.size();
+    uint32_t low = std::numeric_limits<uint32_t>::max(), high = 0;
+    for (size_t i = first; valid && i < first + count; ++i) {
+      low = std::min(low, list.indices[i]);
+      high = std::max(high, list.indices[i]);
+    }
+    valid = valid && high < vertexCount && high - low < static_cast<uint32_t>(std::numeric_limits<int>::max());
+    if (!valid) {
+      if (!sdl_->warnedIndices) Log::Warning("Window: a draw command names indices or vertices past its lists; it is left out");
+      sdl_->warnedIndices = true;
+      continue;
+    }
+    SDL_Texture* texture = nullptr;
+    if (cmd.texture != kWhiteTexture) {
+      texture = sdl_->UiTextureFor(cmd.texture);
+      if (!texture) continue;
+    }
+    if (cmd.clipped) {
+      if (cmd.clip.w <= 0 || cmd.clip.h <= 0) continue;
+      const SDL_Rect clip{cmd.clip.x, cmd.clip.y, cmd.clip.w, cmd.clip.h};
+      SDL_RenderSetClipRect(ren, &clip);
+    } else {
+      SDL_RenderSetClipRect(ren, nullptr);
+    }
+    sdl_->indices.resize(count);
+    for (size_t i = 0; i < count; ++i) sdl_->indices[i] = static_cast<int>(list.indices[first + i] - low);
+    const UiVertex& v = list.vertices[low];
+    const int stride = static_cast<int>(sizeof(UiVertex));
+    SDL_RenderGeometryRaw(ren, texture, &v.pos.x, stride, reinterpret_cast<const SDL_Color*>(&v.color), stride,
+                          texture ? &v.uv.x : nullptr, texture ? stride : 0, static_cast<int>(high - low + 1),
+                          sdl_->indices.data(), static_cast<int>(count), static_cast<int>(sizeof(int)));
+  }
+  SDL_RenderSetClipRect(ren, nullptr);
 }
 
 void WindowHost::DrawOverlay() {

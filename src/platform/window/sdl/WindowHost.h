@@ -1,10 +1,13 @@
 // The window host: an SDL2 window that steps the engine by the real time between frames, paced to the
 // device's target frame rate; turns mouse, touch, wheel and keys into the input layer's events (y up),
 // window close into pause and quit, focus changes into focus events and minimising into a pause; draws
-// the scene with the software renderer and the corner text with a TrueType font; plays the audio
-// toolkit's sounds.
+// each frame's description on SDL's renderer (accelerated where the system has a driver, else SDL's
+// software one): the park filled in software and uploaded as a streaming texture, the interface's
+// triangles drawn by the renderer with one texture per interface texture, and, while no screen canvas
+// is drawn, the corner text with a TrueType font; plays the audio toolkit's sounds.
 #pragma once
 
+#include "platform/window/FrameDescription.h"
 #include "platform/window/OverlayText.h"
 #include "platform/window/PixelBuffer.h"
 #include "platform/window/SceneRenderer.h"
@@ -20,7 +23,8 @@ namespace cretacea {
 
 struct WindowHostOptions {
   std::string title = "Cretacea";
-  // 0: as large as fits the display, in the shape of the screen the game is made for (portrait).
+  // 0: as large as fits the display, in the shape of the screen the game is made for (portrait); the
+  // environment variable CRETACEA_WINDOW_SIZE=WxH sets it instead (for developers and window tests).
   int width = 0;
   int height = 0;
   std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -33,6 +37,7 @@ class WindowHost {
   static constexpr double kMaxFrameSeconds = 1.0 / 3.0;
   // The rate aimed for when neither the game nor the display names one.
   static constexpr int kFallbackFrameRate = 60;
+  static constexpr const char* kWindowSizeVariable = "CRETACEA_WINDOW_SIZE";
 
   explicit WindowHost(WindowHostOptions options = {});
   ~WindowHost();
@@ -45,6 +50,13 @@ class WindowHost {
 
   void SetOverlayText(OverlayTextSource source) { overlay_ = std::move(source); }
   SceneRenderer& renderer() { return renderer_; }
+  // The description of the last frame drawn.
+  const FrameDescription& lastFrame() const { return description_; }
+  // What the window shows now, read back from the renderer (tests compare it with the software
+  // drawing of the same frame); false when it cannot be read.
+  bool ReadPixels(PixelBuffer& out) const;
+  // The name of SDL's renderer in use ("opengl", "software", ...); empty while closed.
+  std::string rendererName() const;
 
   // Frames until the window is closed.
   void Run();
@@ -58,10 +70,13 @@ class WindowHost {
   bool paused() const { return paused_; }
   // Seconds per frame for a target rate (0 or below: the display's rate, else the fallback).
   static double FramePeriod(int targetFrameRate, int displayRefreshRate);
+  // "540x960" into its width and height; false for anything else (sizes from 1 to 16384).
+  static bool ParseSize(const std::string& text, int& width, int& height);
 
  private:
   struct Sdl;
   void Draw();
+  void DrawInterface(const UiDrawList& list);
   void DrawOverlay();
   void Pace(uint64_t frameStart);
   void Close();
@@ -73,6 +88,7 @@ class WindowHost {
   WindowHostOptions options_;
   std::unique_ptr<Sdl> sdl_;
   SceneRenderer renderer_;
+  FrameDescription description_;
   PixelBuffer frame_;
   OverlayTextSource overlay_;
   std::map<int64_t, int> fingers_;
