@@ -38,7 +38,7 @@ TEST_F(UiScrollRectTest, ADragScrollsTheContentAndCancelsTheRowsClick) {
   Tap({540, 1120});
   EXPECT_EQ(tapped, 0);
   tapped = -1;
-  InputInjector::DragAt({540, 1120}, {0, 250});
+  EXPECT_TRUE(InputInjector::DragObject("Row0", {0, 250}));  // from the first row's centre
   host.Step(6);
   EXPECT_EQ(tapped, -1);
   EXPECT_FLOAT_EQ(content->anchoredPosition().y, 250.f);
