@@ -76,45 +76,51 @@ inline void BlendPixel(uint8_t* p, Rgba8 c) {
   p[3] = static_cast<uint8_t>(outA);
 }
 
+struct Texel {
+  float r = 0, g = 0, b = 0, a = 0;  // 0..255, straight alpha
+};
+
 // Bilinear between the four texels round (u, v), each weighted by its alpha; clamped at the edges.
-inline Rgba8 Bilinear(const UiTexture& t, float u, float v) {
-  if (t.width <= 0 || t.height <= 0) return {0, 0, 0, 0};
+inline Texel Bilinear(const UiTexture& t, float u, float v) {
   const float fx = u * static_cast<float>(t.width) - 0.5f;
   const float fy = v * static_cast<float>(t.height) - 0.5f;
-  if (!std::isfinite(fx) || !std::isfinite(fy)) return {0, 0, 0, 0};
+  if (!std::isfinite(fx) || !std::isfinite(fy)) return {};
   const float bx = std::floor(fx), by = std::floor(fy);
   const float wx = fx - bx, wy = fy - by;
   const int maxX = t.width - 1, maxY = t.height - 1;
   const int ix = static_cast<int>(std::clamp(bx, -1.f, static_cast<float>(maxX)));
   const int iy = static_cast<int>(std::clamp(by, -1.f, static_cast<float>(maxY)));
-  // The four texels round the point (clamped at the edges): left and right on the upper and lower row.
+  // The four texels round the point: left and right on the upper and the lower row.
   const size_t x0 = static_cast<size_t>(std::max(ix, 0)) * 4, x1 = static_cast<size_t>(std::min(ix + 1, maxX)) * 4;
   const size_t stride = static_cast<size_t>(t.width) * 4;
   const uint8_t* upper = t.rgba.data() + static_cast<size_t>(std::max(iy, 0)) * stride;
   const uint8_t* lower = t.rgba.data() + static_cast<size_t>(std::min(iy + 1, maxY)) * stride;
   const uint8_t* p[4] = {upper + x0, upper + x1, lower + x0, lower + x1};
   const float w[4] = {(1 - wx) * (1 - wy), wx * (1 - wy), (1 - wx) * wy, wx * wy};
+  Texel out;
   if ((p[0][3] & p[1][3] & p[2][3] & p[3][3]) == 255) {
     // All opaque (inside a sprite): a plain weighted mean.
-    float r = 0, g = 0, b = 0;
     for (int k = 0; k < 4; ++k) {
-      r += w[k] * p[k][0];
-      g += w[k] * p[k][1];
-      b += w[k] * p[k][2];
+      out.r += w[k] * p[k][0];
+      out.g += w[k] * p[k][1];
+      out.b += w[k] * p[k][2];
     }
-    return {ToByte(r), ToByte(g), ToByte(b), 255};
+    out.a = 255.f;
+    return out;
   }
-  float r = 0, g = 0, b = 0, a = 0;
   for (int k = 0; k < 4; ++k) {
     const float wa = w[k] * p[k][3];
-    r += wa * p[k][0];
-    g += wa * p[k][1];
-    b += wa * p[k][2];
-    a += wa;
+    out.r += wa * p[k][0];
+    out.g += wa * p[k][1];
+    out.b += wa * p[k][2];
+    out.a += wa;
   }
-  if (a <= 0.f) return {0, 0, 0, 0};
-  const float inv = 1.f / a;
-  return {ToByte(r * inv), ToByte(g * inv), ToByte(b * inv), ToByte(a)};
+  if (out.a <= 0.f) return {};
+  const float inv = 1.f / out.a;
+  out.r *= inv;
+  out.g *= inv;
+  out.b *= inv;
+  return out;
 }
 
 }  // namespace
@@ -125,7 +131,12 @@ struct UiRasterizer::Target {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels that may be drawn: [x0, x1] by [y0, y1]
 };
 
-Rgba8 UiRasterizer::Sample(const UiTexture& t, float u, float v) { return Bilinear(t, u, v); }
+Rgba8 UiRasterizer::Sample(const UiTexture& t, float u, float v) {
+  if (t.width <= 0 || t.height <= 0 || t.rgba.size() < static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4)
+    return {0, 0, 0, 0};
+  const Texel x = Bilinear(t, u, v);
+  return {ToByte(x.r), ToByte(x.g), ToByte(x.b), ToByte(x.a)};
+}
 
 bool UiRasterizer::Known(const UiDrawList& list, const UiDrawCmd& cmd, const UiTexture*& texture) {
   texture = nullptr;
@@ -185,6 +196,8 @@ bool UiRasterizer::FillTriangle(const UiVertex& va, const UiVertex& vb, const Ui
                                 const Target& target) {
   for (const UiVertex* v : {&va, &vb, &vc})
     if (!std::isfinite(v->pos.x) || !std::isfinite(v->pos.y)) return false;
+  // Invisible everywhere (a faded-out panel, a clear tap blocker): the colour's alpha multiplies.
+  if (va.color.a == 0 && vb.color.a == 0 && vc.color.a == 0) return false;
   Fixed p0{Snap(va.pos.x), Snap(va.pos.y), &va};
   Fixed p1{Snap(vb.pos.x), Snap(vb.pos.y), &vb};
   Fixed p2{Snap(vc.pos.x), Snap(vc.pos.y), &vc};
@@ -277,14 +290,15 @@ bool UiRasterizer::FillTriangle(const UiVertex& va, const UiVertex& vb, const Ui
     const auto dy = static_cast<float>(py - by0);
     float value[6];
     for (int a = 0; a < count; ++a) value[a] = atStart[a] + perY[a] * dy + perX[a] * static_cast<float>(lo);
+    constexpr float kByte = 1.f / 255.f;
     for (int px = x0; px <= x1; ++px, pixel += 4) {
-      Rgba8 c{ToByte(value[0]), ToByte(value[1]), ToByte(value[2]), ToByte(value[3])};
       if (texture) {
-        const Rgba8 t = Bilinear(*texture, value[4], value[5]);
-        c = Rgba8{static_cast<uint8_t>((t.r * c.r + 127) / 255), static_cast<uint8_t>((t.g * c.g + 127) / 255),
-                  static_cast<uint8_t>((t.b * c.b + 127) / 255), static_cast<uint8_t>((t.a * c.a + 127) / 255)};
+        const Texel t = Bilinear(*texture, value[4], value[5]);
+        BlendPixel(pixel, Rgba8{ToByte(t.r * value[0] * kByte), ToByte(t.g * value[1] * kByte),
+                                ToByte(t.b * value[2] * kByte), ToByte(t.a * value[3] * kByte)});
+      } else {
+        BlendPixel(pixel, Rgba8{ToByte(value[0]), ToByte(value[1]), ToByte(value[2]), ToByte(value[3])});
       }
-      BlendPixel(pixel, c);
       for (int a = 0; a < count; ++a) value[a] += perX[a];
     }
   }

@@ -30,7 +30,7 @@ class UiRasterizer {
 
   struct Stats {
     int commands = 0;   // commands drawn
-    int triangles = 0;  // triangles that covered at least one pixel centre
+    int triangles = 0;  // triangles drawn: covering a pixel centre and not wholly transparent
     int skipped = 0;    // commands left out: unknown texture or indices past the lists
   };
 
