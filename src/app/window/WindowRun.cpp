@@ -5,6 +5,7 @@
 #include "app/ParkOverlay.h"
 #include "app/SystemFonts.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/window/sdl/WindowHost.h"
 #include "scenes/Scenes.h"
 
@@ -19,6 +20,8 @@ bool RunInWindow(const AppOptions&, int& code) {
     return false;
   }
   const SystemFonts fonts;
+  // The window stands in for the phone the game is made for, so Escape works as that phone's back key.
+  Input::SetPlatform(Platform::Android);
   host.SetOverlayText(ParkOverlayLines);
   Engine::Get().scenes().LoadSceneNow(FirstScene());
   host.Run();
