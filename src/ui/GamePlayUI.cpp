@@ -94,6 +94,7 @@ void GamePlayUI::Update() { BackKey::Update(); }
 void GamePlayUI::FindObjects() {
   World& world = World::Current();
   GameObject* self = gameObject();
+  auto childButton = [self](const char* name) { return ComponentOf<Button>(Master::GetChildByName(self, name)); };
   if (GameObject* canvas = world.Find("Canvas")) ignoreClick = Ref<GameObject>(Master::GetChildByName(canvas, "IgnoreClickImg"));
   _totalMoneyTxt = ComponentOf<Label>(world.Find("TotalMoneyTxt"));
   _totalGoldTxt = ComponentOf<Label>(world.Find("TotalGemTxt"));
@@ -101,16 +102,16 @@ void GamePlayUI::FindObjects() {
   GameObject* moneyBtn = world.Find("TotalMoneyBtn");
   _totalMoneyBtn = ComponentOf<Button>(moneyBtn);
   _totalMoneyBtnRtf = ComponentOf<RectTransform>(moneyBtn);
-  _epicBtn = ComponentOf<Button>(Master::GetChildByName(self, "EpicBtn"));
-  _openIslandBtn = ComponentOf<Button>(Master::GetChildByName(self, "OpenIslandBtn"));
-  _openQuestBtn = ComponentOf<Button>(Master::GetChildByName(self, "QuestBtn"));
-  _marketingBtn = ComponentOf<Button>(Master::GetChildByName(self, "MarketingBtn"));
+  _epicBtn = childButton("EpicBtn");
+  _openIslandBtn = childButton("OpenIslandBtn");
+  _openQuestBtn = childButton("QuestBtn");
+  _marketingBtn = childButton("MarketingBtn");
   GameObject* gemBtn = world.Find("TotalGemBtn");
   _totalGemBtn = ComponentOf<Button>(gemBtn);
   _totalGemRtf = ComponentOf<RectTransform>(gemBtn);
-  _openBuildManagerBtn = ComponentOf<Button>(Master::GetChildByName(self, "BuildNewGameBtn"));
+  _openBuildManagerBtn = childButton("BuildNewGameBtn");
   _notificationFreeCheckInBtn = Ref<GameObject>(Master::GetChildByName(self, "NotificationFreeCheckinBtn"));
-  _settingGameBtn = ComponentOf<Button>(Master::GetChildByName(self, "SettingBtn"));
+  _settingGameBtn = childButton("SettingBtn");
   _constructionManager = ComponentOf<RectTransform>(world.Find("ConstructionManager"));
   _loadingObj = Ref<GameObject>(world.Find("LoadingAnim"));
   if (!_totalMoneyTxt) Log::Error("GamePlayUI: no money counter \"TotalMoneyTxt\" in the scene");
@@ -125,23 +126,24 @@ void GamePlayUI::WireButtons() {
       Log::Warning("GamePlayUI: no button \"{}\"; its popup cannot be opened from the HUD", name);
     }
   };
+  // The buttons that open a popup of their own: the click sound, then the popup.
+  auto popup = [&wire](const Ref<Button>& button, const char* name, ConstructionType type) {
+    wire(button, name, [type] {
+      PlayClick();
+      OpenPopup(type);
+    });
+  };
   // The short stats toggle: the message goes out before the click sound.
   wire(_totalMoneyBtn, "TotalMoneyBtn", [] {
     MessageBus::Current().Send(ConstString::OpenShortStats);
     PlayClick();
   });
-  wire(_epicBtn, "EpicBtn", [] {
-    PlayClick();
-    OpenPopup(ConstructionType::EPIC);
-  });
+  popup(_epicBtn, "EpicBtn", ConstructionType::EPIC);
   wire(_openIslandBtn, "OpenIslandBtn", [] {
     PlayClick();
     MessageBus::Current().Send(ConstString::OpenIslandManager);
   });
-  wire(_marketingBtn, "MarketingBtn", [] {
-    PlayClick();
-    OpenPopup(ConstructionType::MARKETING);
-  });
+  popup(_marketingBtn, "MarketingBtn", ConstructionType::MARKETING);
   // While a shop or an egg machine has raised the gold button, a tap on it does nothing.
   wire(_totalGemBtn, "TotalGemBtn", [gem = _totalGemBtn, self = Ref<GamePlayUI>(this)] {
     Button* b = gem.Get();
@@ -150,18 +152,9 @@ void GamePlayUI::WireButtons() {
     PlayClick();
     OpenPopup(ConstructionType::SHOP);
   });
-  wire(_openQuestBtn, "QuestBtn", [] {
-    PlayClick();
-    OpenPopup(ConstructionType::QUEST);
-  });
-  wire(_openBuildManagerBtn, "BuildNewGameBtn", [] {
-    PlayClick();
-    OpenPopup(ConstructionType::MANAGERMENT);
-  });
-  wire(_settingGameBtn, "SettingBtn", [] {
-    PlayClick();
-    OpenPopup(ConstructionType::SETTING);
-  });
+  popup(_openQuestBtn, "QuestBtn", ConstructionType::QUEST);
+  popup(_openBuildManagerBtn, "BuildNewGameBtn", ConstructionType::MANAGERMENT);
+  popup(_settingGameBtn, "SettingBtn", ConstructionType::SETTING);
 }
 
 void GamePlayUI::RegisterListeners() {

@@ -64,6 +64,27 @@ std::vector<Vec2> Star(Vec2 c, float outer, float inner, int points) {
   return v;
 }
 
+// A shape's look: its fill, the colour its top blends into (alpha 0: flat) and its outline.
+ShapeStyle Style(Rgba8 fill, Rgba8 top = {0, 0, 0, 0}, Rgba8 border = {0, 0, 0, 0}, float borderWidth = 0.f) {
+  ShapeStyle s;
+  s.fill = fill;
+  s.fillTop = top;
+  s.borderColor = border;
+  s.borderWidth = borderWidth;
+  return s;
+}
+
+// The look with a drop shadow `dy` pixels down, faded out over `blur` pixels.
+ShapeStyle Shadowed(ShapeStyle s, Rgba8 colour, float dy, float blur) {
+  s.shadowColor = colour;
+  s.shadowOffset = {0.f, dy};
+  s.shadowBlur = blur;
+  return s;
+}
+
+// The soft shadow under the painted icons and their marks.
+constexpr Rgba8 kIconShadow{0, 0, 0, 60};
+
 float Union(float a, float b) { return std::min(a, b); }
 float Cut(float a, float b) { return std::max(a, -b); }
 
@@ -71,68 +92,36 @@ float Cut(float a, float b) { return std::max(a, -b); }
 PaintedImage DiscIcon(Rgba8 colour, const Dist& glyph, const Dist& detail = nullptr, Rgba8 detailColour = {}) {
   PaintedImage image(kIconSize, kIconSize);
   const Vec2 c(kIconSize * 0.5f);
-  ShapeStyle disc;
-  disc.fill = colour;
-  disc.fillTop = Lighter(colour, 0.35f);
-  disc.borderColor = Darker(colour, 0.72f);
-  disc.borderWidth = 5.f;
+  const ShapeStyle disc = Style(colour, Lighter(colour, 0.35f), Darker(colour, 0.72f), 5.f);
   SP::Paint(image, [c](Vec2 p) { return SP::DistCircle(p, c, 60.f); }, disc, 4.f, 124.f);
-  ShapeStyle mark;
-  mark.fill = {255, 255, 255, 255};
-  mark.shadowColor = {0, 0, 0, 70};
-  mark.shadowOffset = {0.f, 3.f};
-  mark.shadowBlur = 2.f;
-  SP::Paint(image, glyph, mark);
-  if (detail) {
-    ShapeStyle d;
-    d.fill = detailColour;
-    SP::Paint(image, detail, d);
-  }
+  SP::Paint(image, glyph, Shadowed(Style({255, 255, 255, 255}), {0, 0, 0, 70}, 3.f, 2.f));
+  if (detail) SP::Paint(image, detail, Style(detailColour));
   return image;
 }
 
 PaintedImage PaintedCoin() {
   PaintedImage image(kIconSize, kIconSize);
   const Vec2 c(kIconSize * 0.5f);
-  ShapeStyle coin;
-  coin.fill = {248, 190, 36, 255};
-  coin.fillTop = {255, 230, 120, 255};
-  coin.borderColor = {196, 132, 18, 255};
-  coin.borderWidth = 7.f;
-  coin.shadowColor = {0, 0, 0, 60};
-  coin.shadowOffset = {0.f, 3.f};
-  coin.shadowBlur = 2.f;
+  const ShapeStyle coin =
+      Shadowed(Style({248, 190, 36, 255}, {255, 230, 120, 255}, {196, 132, 18, 255}, 7.f), kIconShadow, 3.f, 2.f);
   SP::Paint(image, [c](Vec2 p) { return SP::DistCircle(p, c, 56.f); }, coin, 8.f, 120.f);
-  ShapeStyle ring;
-  ring.fill = {214, 150, 24, 255};
-  SP::Paint(image, [c](Vec2 p) { return std::abs(SP::DistCircle(p, c, 36.f)) - 4.f; }, ring);
-  ShapeStyle shine;
-  shine.fill = {255, 246, 200, 230};
-  SP::Paint(image, [](Vec2 p) { return SP::DistCapsule(p, {46.f, 50.f}, {58.f, 40.f}, 5.f); }, shine);
+  SP::Paint(image, [c](Vec2 p) { return std::abs(SP::DistCircle(p, c, 36.f)) - 4.f; }, Style({214, 150, 24, 255}));
+  SP::Paint(image, [](Vec2 p) { return SP::DistCapsule(p, {46.f, 50.f}, {58.f, 40.f}, 5.f); },
+            Style({255, 246, 200, 230}));
   return image;
 }
 
 PaintedImage PaintedGem() {
   PaintedImage image(kIconSize, kIconSize);
   const std::vector<Vec2> outline = {{34, 40}, {94, 40}, {116, 62}, {64, 112}, {12, 62}};
-  ShapeStyle gem;
-  gem.fill = {40, 150, 240, 255};
-  gem.fillTop = {150, 220, 255, 255};
-  gem.borderColor = {20, 92, 180, 255};
-  gem.borderWidth = 4.f;
-  gem.shadowColor = {0, 0, 0, 60};
-  gem.shadowOffset = {0.f, 3.f};
-  gem.shadowBlur = 2.f;
+  const ShapeStyle gem =
+      Shadowed(Style({40, 150, 240, 255}, {150, 220, 255, 255}, {20, 92, 180, 255}, 4.f), kIconShadow, 3.f, 2.f);
   SP::Paint(image, [&](Vec2 p) { return SP::DistPolygon(p, outline); }, gem, 40.f, 112.f);
   // The table facet, lighter.
   const std::vector<Vec2> table = {{40, 44}, {88, 44}, {104, 62}, {24, 62}};
-  ShapeStyle facet;
-  facet.fill = {190, 236, 255, 220};
-  SP::Paint(image, [&](Vec2 p) { return SP::DistPolygon(p, table); }, facet);
+  SP::Paint(image, [&](Vec2 p) { return SP::DistPolygon(p, table); }, Style({190, 236, 255, 220}));
   const std::vector<Vec2> spark = {{64, 62}, {80, 62}, {64, 104}};
-  ShapeStyle dark;
-  dark.fill = {24, 110, 206, 200};
-  SP::Paint(image, [&](Vec2 p) { return SP::DistPolygon(p, spark); }, dark);
+  SP::Paint(image, [&](Vec2 p) { return SP::DistPolygon(p, spark); }, Style({24, 110, 206, 200}));
   return image;
 }
 
@@ -278,49 +267,24 @@ Painted PaintShapes() {
   add(UiSprites::kCircle, SP::Circle(126, ShapeStyle{}));
   add(UiSprites::kRing, SP::Ring(128, 14.f, {255, 255, 255, 255}));
 
-  ShapeStyle panel;
-  panel.shadowColor = {0, 0, 0, 80};
-  panel.shadowOffset = {0.f, 6.f};
-  panel.shadowBlur = 10.f;
-  add(UiSprites::kPanel, SP::RoundedRect(112, 112, 28.f, panel));
-
-  ShapeStyle dark;
-  dark.fill = {16, 24, 38, 196};
-  dark.borderColor = {255, 255, 255, 48};
-  dark.borderWidth = 2.f;
-  add(UiSprites::kPanelDark, SP::RoundedRect(96, 96, 24.f, dark));
+  add(UiSprites::kPanel, SP::RoundedRect(112, 112, 28.f, Shadowed(ShapeStyle{}, {0, 0, 0, 80}, 6.f, 10.f)));
+  add(UiSprites::kPanelDark,
+      SP::RoundedRect(96, 96, 24.f, Style({16, 24, 38, 196}, {0, 0, 0, 0}, {255, 255, 255, 48}, 2.f)));
 
   // The counters' pill: 40 high inside a 52 high sprite, so the slice border fits the button height.
-  ShapeStyle pill;
-  pill.fill = {14, 22, 36, 178};
-  pill.borderColor = {255, 255, 255, 70};
-  pill.borderWidth = 2.5f;
-  pill.shadowColor = {0, 0, 0, 70};
-  pill.shadowOffset = {0.f, 2.f};
-  pill.shadowBlur = 3.f;
+  const ShapeStyle pill =
+      Shadowed(Style({14, 22, 36, 178}, {0, 0, 0, 0}, {255, 255, 255, 70}, 2.5f), {0, 0, 0, 70}, 2.f, 3.f);
   add(UiSprites::kPill, SP::Bar(80, 40, pill));
 
-  ShapeStyle button;
-  button.fillTop = {255, 255, 255, 255};
-  button.fill = {222, 226, 232, 255};
-  button.borderColor = {255, 255, 255, 255};
-  button.borderWidth = 3.f;
-  button.shadowColor = {0, 0, 0, 90};
-  button.shadowOffset = {0.f, 5.f};
-  button.shadowBlur = 5.f;
+  const ShapeStyle button =
+      Shadowed(Style({222, 226, 232, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, 3.f), {0, 0, 0, 90}, 5.f, 5.f);
   add(UiSprites::kButton, SP::RoundedRect(96, 96, 22.f, button));
 
   add(UiSprites::kBar, SP::Bar(64, 32, ShapeStyle{}));
-  ShapeStyle track;
-  track.fill = {0, 0, 0, 110};
-  add(UiSprites::kBarTrack, SP::Bar(64, 32, track));
+  add(UiSprites::kBarTrack, SP::Bar(64, 32, Style({0, 0, 0, 110})));
   add(UiSprites::kBadge, SP::Badge(44, {236, 56, 56, 255}, {255, 255, 255, 255}));
 
-  ShapeStyle bubble;
-  bubble.shadowColor = {0, 0, 0, 70};
-  bubble.shadowOffset = {0.f, 4.f};
-  bubble.shadowBlur = 6.f;
-  add(UiSprites::kBubble, SP::SpeechBubble(160, 100, 30.f, 24.f, bubble));
+  add(UiSprites::kBubble, SP::SpeechBubble(160, 100, 30.f, 24.f, Shadowed(ShapeStyle{}, {0, 0, 0, 70}, 4.f, 6.f)));
 
   // A halo that fades from the middle out.
   PaintedImage glow(128, 128);
@@ -333,14 +297,8 @@ Painted PaintShapes() {
   add(UiSprites::kGlow, glow);
 
   for (const Colour& c : kRoundColours) {
-    ShapeStyle round;
-    round.fill = c.fill;
-    round.fillTop = Lighter(c.fill, 0.4f);
-    round.borderColor = {255, 255, 255, 255};
-    round.borderWidth = 6.f;
-    round.shadowColor = {0, 0, 0, 100};
-    round.shadowOffset = {0.f, 6.f};
-    round.shadowBlur = 7.f;
+    const ShapeStyle round =
+        Shadowed(Style(c.fill, Lighter(c.fill, 0.4f), {255, 255, 255, 255}, 6.f), {0, 0, 0, 100}, 6.f, 7.f);
     add(UiSprites::RoundButton(c.name), SP::Circle(148, round));
   }
   return out;

@@ -106,6 +106,23 @@ class FontTextEngineTest : public ::testing::Test {
     engine = SharedEngine();
     if (engine == nullptr) GTEST_SKIP() << "Noto fonts are not installed (fonts-noto-core): no font text engine";
   }
+  // Lays `text` out at every width from `from` to `to` by `step`: no glyph missing, every line within
+  // its width, and `checkStart(start, width)` for the first character of every wrapped line. Returns
+  // how many layouts wrapped at least `minWraps` times.
+  template <typename CheckStart>
+  int SweepWidths(const std::string& text, const std::string& language, float fontSize, float from, float to,
+                  float step, size_t minWraps, CheckStart checkStart) {
+    int wrappedLayouts = 0;
+    for (float width = from; width <= to; width += step) {
+      const TextLayout layout = engine->Layout(PerCharacter(text, language, fontSize, width));
+      EXPECT_EQ(layout.missing, 0) << "width " << width;
+      for (float w : layout.lineWidths) EXPECT_LE(w, width + 0.5f) << "width " << width;
+      const std::vector<int> starts = WrappedLineStarts(layout);
+      if (starts.size() >= minWraps) ++wrappedLayouts;
+      for (int start : starts) checkStart(start, width);
+    }
+    return wrappedLayouts;
+  }
   FontTextEngine* engine = nullptr;
 };
 
@@ -143,19 +160,11 @@ TEST_F(FontTextEngineTest, JapaneseWrapsBetweenCharactersAndNeverBeforeClosingPu
   const std::string text = "公園の観覧車はとても高くて、頂上から海が見えます。今日は天気が良いので、たくさんのお客さんが来ました。";
   const std::vector<std::string> chars = CodePoints(text);
   const std::set<std::string> closing = {"、", "。"};
-  int wrappedLayouts = 0;
   // Every width from three to sixteen ideographs: somewhere a naive break would land before 、 or 。.
-  for (float width = 100.f; width <= 520.f; width += 8.f) {
-    const TextLayout layout = engine->Layout(PerCharacter(text, "Japanese", 32.f, width));
-    EXPECT_EQ(layout.missing, 0);
-    for (float w : layout.lineWidths) EXPECT_LE(w, width + 0.5f) << "width " << width;
-    const std::vector<int> starts = WrappedLineStarts(layout);
-    if (!starts.empty()) ++wrappedLayouts;
-    for (int start : starts) {
-      EXPECT_FALSE(closing.count(chars[static_cast<size_t>(start)]))
-          << "line starts with " << chars[static_cast<size_t>(start)] << " at width " << width;
-    }
-  }
+  const int wrappedLayouts = SweepWidths(text, "Japanese", 32.f, 100.f, 520.f, 8.f, 1, [&](int start, float width) {
+    EXPECT_FALSE(closing.count(chars[static_cast<size_t>(start)]))
+        << "line starts with " << chars[static_cast<size_t>(start)] << " at width " << width;
+  });
   EXPECT_GT(wrappedLayouts, 40);
 }
 
@@ -179,15 +188,9 @@ TEST_F(FontTextEngineTest, ThaiWrapsAtDictionaryWordBoundariesAndDrawsItsDigits)
   }
   ASSERT_GT(allowed.size(), 10u);
 
-  int wrappedLayouts = 0;
-  for (float width = 200.f; width <= 560.f; width += 12.f) {
-    const TextLayout layout = engine->Layout(PerCharacter(text, "Thai", 32.f, width));
-    EXPECT_EQ(layout.missing, 0);
-    for (float w : layout.lineWidths) EXPECT_LE(w, width + 0.5f) << "width " << width;
-    const std::vector<int> starts = WrappedLineStarts(layout);
-    if (starts.size() >= 2) ++wrappedLayouts;
-    for (int start : starts) EXPECT_TRUE(allowed.count(start)) << "break before character " << start << " at width " << width;
-  }
+  const int wrappedLayouts = SweepWidths(text, "Thai", 32.f, 200.f, 560.f, 12.f, 2, [&](int start, float width) {
+    EXPECT_TRUE(allowed.count(start)) << "break before character " << start << " at width " << width;
+  });
   EXPECT_GT(wrappedLayouts, 10);
 
   // The digits inside the Thai text are drawn, and are not the missing-glyph box.
@@ -206,14 +209,9 @@ TEST_F(FontTextEngineTest, ThaiWrapsAtDictionaryWordBoundariesAndDrawsItsDigits)
 TEST_F(FontTextEngineTest, EnglishWrapsAtSpacesAndBreaksAWordWiderThanTheLine) {
   const std::string text = "The ferris wheel turns slowly above the busy park while visitors queue for the roller coaster";
   const std::vector<std::string> chars = CodePoints(text);
-  int wrappedLayouts = 0;
-  for (float width = 110.f; width <= 600.f; width += 17.f) {
-    const TextLayout layout = engine->Layout(PerCharacter(text, "English", 24.f, width));
-    for (float w : layout.lineWidths) EXPECT_LE(w, width + 0.5f);
-    const std::vector<int> starts = WrappedLineStarts(layout);
-    if (!starts.empty()) ++wrappedLayouts;
-    for (int start : starts) EXPECT_EQ(chars[static_cast<size_t>(start) - 1], " ") << "width " << width;
-  }
+  const int wrappedLayouts = SweepWidths(text, "English", 24.f, 110.f, 600.f, 17.f, 1, [&](int start, float width) {
+    EXPECT_EQ(chars[static_cast<size_t>(start) - 1], " ") << "width " << width;
+  });
   EXPECT_GT(wrappedLayouts, 20);
 
   const TextLayout unwrapped = engine->Layout(Request(text, "English", 24.f));

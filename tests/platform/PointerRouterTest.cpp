@@ -1,6 +1,7 @@
 // Pointer routing: widgets before colliders, the nearest enabled collider, handlers up the parents,
 // click against drag threshold, release over the pressed object, hover, and taps on named objects.
 #include "EngineTestBase.h"
+#include "TapScene.h"
 
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
@@ -57,15 +58,7 @@ class PointerRouterTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    // 1000 x 1000 pixels over a 10 x 10 world window centred on the origin: 100 pixels per unit.
-    Screen::SetSize(1000, 1000);
-    GameObject* camGo = CreateObject("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = 5.f;
-    router = CreateObject("EventSystem")->AddComponent<PointerRouter>();
+    router = MakeTapScene();
   }
   Events* Box(const std::string& name, Vec3 pos, Transform* parent = nullptr) {
     GameObject* go = CreateObject(name, parent);

@@ -24,6 +24,17 @@ class UiRoutingTest : public UiTest {
     b->AddListener([clicks] { ++*clicks; });
     return b;
   }
+  // A button "Back" and, over it, an overlay with a canvas group holding the button "Front".
+  struct Overlaid {
+    CanvasGroup* group;
+    Button* front;
+  };
+  Overlaid FrontOverBack(int* backClicks, int* frontClicks) {
+    ButtonAt("Back", nullptr, backClicks);
+    GameObject* overlay = Rect("Overlay", nullptr, {0, 0}, {400, 400})->gameObject();
+    auto* group = overlay->AddComponent<CanvasGroup>();
+    return {group, ButtonAt("Front", overlay->transform(), frontClicks)};
+  }
 };
 
 TEST_F(UiRoutingTest, TheTopmostWidgetWinsByCanvasOrderThenDrawOrder) {
@@ -77,10 +88,7 @@ TEST_F(UiRoutingTest, LabelsLetThePointerThroughToTheButtonBelow) {
 
 TEST_F(UiRoutingTest, AGroupThatBlocksNoRaycastsLetsThePointerPassThrough) {
   int backClicks = 0, frontClicks = 0;
-  ButtonAt("Back", nullptr, &backClicks);
-  GameObject* overlay = Rect("Overlay", nullptr, {0, 0}, {400, 400})->gameObject();
-  auto* group = overlay->AddComponent<CanvasGroup>();
-  ButtonAt("Front", overlay->transform(), &frontClicks);
+  CanvasGroup* group = FrontOverBack(&backClicks, &frontClicks).group;
   host.Step();
   Tap(kCentre);
   EXPECT_EQ(frontClicks, 1);
@@ -92,10 +100,7 @@ TEST_F(UiRoutingTest, AGroupThatBlocksNoRaycastsLetsThePointerPassThrough) {
 
 TEST_F(UiRoutingTest, ANonInteractableButtonStillCoversWhatLiesBelowButDoesNotClick) {
   int backClicks = 0, frontClicks = 0;
-  ButtonAt("Back", nullptr, &backClicks);
-  GameObject* overlay = Rect("Overlay", nullptr, {0, 0}, {400, 400})->gameObject();
-  auto* group = overlay->AddComponent<CanvasGroup>();
-  Button* front = ButtonAt("Front", overlay->transform(), &frontClicks);
+  auto [group, front] = FrontOverBack(&backClicks, &frontClicks);
   front->SetInteractable(false);
   host.Step();
   Tap(kCentre);

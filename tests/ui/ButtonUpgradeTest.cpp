@@ -37,6 +37,13 @@ class ButtonUpgradeTest : public UiTest {
     upgrade->OnPointerEnter({});
     upgrade->OnPointerDown({});
   }
+  // A frame shown, the upgrade message heard, and the button held for `seconds`.
+  void ListenAndHoldFor(double seconds) {
+    host.Step();
+    Listen();
+    Hold();
+    host.RunFor(seconds);
+  }
 
   GameObject* canvas = nullptr;
   Button* button = nullptr;
@@ -179,10 +186,7 @@ TEST_F(ButtonUpgradeTest, AHeldPressRepeatsFromHalfASecondDownToTwoHundredthsOfA
 
 TEST_F(ButtonUpgradeTest, BeforeTheMainTutorialIsDoneAHoldDoesNotRepeatButEachTapUpgrades) {
   GameDataManager::SetIsTutorialShowed(false);
-  host.Step();
-  Listen();
-  Hold();
-  host.RunFor(3.0);
+  ListenAndHoldFor(3.0);
   EXPECT_EQ(sent.count(), 0);
   upgrade->OnPointerUp({});
   upgrade->OnPointerClick({});
@@ -219,10 +223,7 @@ TEST_F(ButtonUpgradeTest, AHoldPausesWhileTheButtonTakesNoTapsAndGoesOnWhenItDoe
 }
 
 TEST_F(ButtonUpgradeTest, OutsideTheButtonTheHoldPausesAndAClosedPopupForgetsThePress) {
-  host.Step();
-  Listen();
-  Hold();
-  host.RunFor(0.7);
+  ListenAndHoldFor(0.7);
   ASSERT_EQ(sent.count(), 1);
   upgrade->OnPointerExit({});
   host.RunFor(2.0);

@@ -1,6 +1,7 @@
 // A construction's tap target: a clean tap asks for its popup; a drag that ends over it (the player
 // panned the camera) opens nothing; while any popup is open, from its open message to the next close
 // message, taps open nothing.
+#include "TapScene.h"
 #include "UiKit.h"
 
 #include "platform/camera/Camera.h"
@@ -20,15 +21,8 @@ class TapTargetTest : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     MakeStore();
-    Screen::SetSize(1000, 1000);
     BuildScope build;
-    GameObject* camGo = CreateObject("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = 5.f;
-    CreateObject("EventSystem")->AddComponent<PointerRouter>();
+    MakeTapScene();
     GameObject* go = CreateObject("Site");
     go->AddComponent<BoxCollider>()->size = Vec3(2.f);
     tap = go->AddComponent<EventShowConstructionInfoPopup>();

@@ -13,6 +13,16 @@
 #include <algorithm>
 
 namespace cretacea {
+namespace {
+
+// Where the named object is on screen; a warning when it is not (the tap, press or drag is not fed).
+std::optional<Vec2> OnScreen(std::string_view objectName) {
+  auto p = InputInjector::ScreenPointOf(objectName);
+  if (!p) Log::Warning("InputInjector: \"{}\" is not on screen", objectName);
+  return p;
+}
+
+}  // namespace
 
 std::optional<Vec2> InputInjector::ScreenPointOf(const GameObject* go) {
   if (!go) return std::nullopt;
@@ -43,13 +53,9 @@ std::optional<Vec2> InputInjector::ScreenPointOf(std::string_view objectName) {
 }
 
 bool InputInjector::TapObject(std::string_view objectName) {
-  auto p = ScreenPointOf(objectName);
-  if (!p) {
-    Log::Warning("InputInjector: \"{}\" is not on screen", objectName);
-    return false;
-  }
-  TapAt(*p);
-  return true;
+  const auto p = OnScreen(objectName);
+  if (p) TapAt(*p);
+  return p.has_value();
 }
 
 void InputInjector::TapAt(const Vec2& screenPoint) {
@@ -60,13 +66,9 @@ void InputInjector::TapAt(const Vec2& screenPoint) {
 void InputInjector::PressAt(const Vec2& screenPoint) { Input::FeedPointerDown(screenPoint); }
 
 bool InputInjector::PressObject(std::string_view objectName) {
-  auto p = ScreenPointOf(objectName);
-  if (!p) {
-    Log::Warning("InputInjector: \"{}\" is not on screen", objectName);
-    return false;
-  }
-  PressAt(*p);
-  return true;
+  const auto p = OnScreen(objectName);
+  if (p) PressAt(*p);
+  return p.has_value();
 }
 
 void InputInjector::MoveTo(const Vec2& screenPoint) {
@@ -80,13 +82,9 @@ void InputInjector::ReleaseAt(const Vec2& screenPoint) {
 }
 
 bool InputInjector::DragObject(std::string_view objectName, const Vec2& delta, int steps) {
-  auto p = ScreenPointOf(objectName);
-  if (!p) {
-    Log::Warning("InputInjector: \"{}\" is not on screen", objectName);
-    return false;
-  }
-  DragAt(*p, delta, steps);
-  return true;
+  const auto p = OnScreen(objectName);
+  if (p) DragAt(*p, delta, steps);
+  return p.has_value();
 }
 
 void InputInjector::DragAt(const Vec2& from, const Vec2& delta, int steps) {

@@ -6,9 +6,9 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NamedChild.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
@@ -35,29 +35,13 @@ void Dropdown::SetValue(int index) {
   const int before = value_;
   SetValueWithoutNotify(index);
   if (value_ == before) return;
-  const auto snapshot = listeners_;
-  for (const auto& [id, fn] : snapshot)
-    if (fn) fn(value_);
+  listeners_.Invoke(value_);
 }
 
 void Dropdown::SetValueWithoutNotify(int index) {
   value_ = options_.empty() ? 0 : std::clamp(index, 0, static_cast<int>(options_.size()) - 1);
   RefreshCaption();
 }
-
-bool Dropdown::IsInteractable() const { return interactable_ && CanvasGroup::InteractableOf(gameObject()); }
-
-int Dropdown::AddListener(Listener fn) {
-  const int id = nextId_++;
-  listeners_.emplace_back(id, std::move(fn));
-  return id;
-}
-
-void Dropdown::RemoveListener(int id) {
-  std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
-}
-
-void Dropdown::RemoveAllListeners() { listeners_.clear(); }
 
 void Dropdown::RefreshCaption() {
   if (Label* l = captionText.Get())
@@ -126,35 +110,19 @@ void Dropdown::Hide() {
 void Dropdown::Awake() { Bind(); }
 
 void Dropdown::Bind() {
-  if (!targetGraphic) targetGraphic = Ref<Graphic>(gameObject()->GetComponent<Graphic>());
-  if (!captionText && !captionChild.empty())
-    if (GameObject* child = gameObject()->FindChildByName(captionChild); child && child != gameObject())
-      captionText = Ref<Label>(child->GetComponent<Label>());
+  BindTargetGraphic();
+  if (!captionText) captionText = Ref<Label>(NamedChild<Label>(gameObject(), captionChild));
   RefreshCaption();
 }
 
-void Dropdown::OnEnable() { tint_.Snap(); }
-
 void Dropdown::OnDisable() {
-  pressed_ = armed_ = false;
-  StateTint::Clear(targetGraphic.Get());
+  Selectable::OnDisable();
   Hide();
 }
 
 void Dropdown::OnDestroy() { Hide(); }
 
-void Dropdown::Update() { tint_.Apply(targetGraphic.Get(), IsInteractable(), pressed_); }
-
-void Dropdown::OnPointerDown(const PointerEvent&) {
-  if (!IsInteractable()) return;
-  pressed_ = armed_ = true;
-}
-
-void Dropdown::OnPointerUp(const PointerEvent&) { pressed_ = false; }
-
-void Dropdown::OnPointerClick(const PointerEvent&) {
-  if (!armed_) return;
-  armed_ = false;
+void Dropdown::OnTap() {
   if (expanded())
     Hide();
   else

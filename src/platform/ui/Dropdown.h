@@ -3,26 +3,22 @@
 // option chooses it and closes the list. Listeners hear every change of value (not the silent set).
 #pragma once
 
-#include "platform/input/PointerHandler.h"
 #include "platform/math/Math.h"
-#include "platform/object/Component.h"
 #include "platform/object/Ref.h"
-#include "platform/ui/StateTint.h"
+#include "platform/ui/Listeners.h"
+#include "platform/ui/Selectable.h"
 
-#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace cretacea {
 
 class GameObject;
-class Graphic;
 class Label;
 
-class Dropdown : public Component, public PointerHandler {
+class Dropdown : public Selectable {
  public:
-  using Listener = std::function<void(int)>;
+  using Listener = Listeners<int>::Fn;
 
   const std::vector<std::string>& options() const { return options_; }
   void SetOptions(std::vector<std::string> options);
@@ -34,13 +30,9 @@ class Dropdown : public Component, public PointerHandler {
   void SetValue(int index);
   void SetValueWithoutNotify(int index);
 
-  bool interactable() const { return interactable_; }
-  void SetInteractable(bool on) { interactable_ = on; }
-  bool IsInteractable() const;
-
-  int AddListener(Listener fn);
-  void RemoveListener(int id);
-  void RemoveAllListeners();
+  int AddListener(Listener fn) { return listeners_.Add(std::move(fn)); }
+  void RemoveListener(int id) { listeners_.Remove(id); }
+  void RemoveAllListeners() { listeners_.Clear(); }
 
   // Opens the list ("Dropdown List" with one "Item N: text" button per option, and "Blocker") as the
   // last children of the canvas; Hide closes it. A tap on the dropdown while open closes it too.
@@ -51,7 +43,7 @@ class Dropdown : public Component, public PointerHandler {
 
   Ref<Label> captionText;  // by default the label of the child named `captionChild`
   std::string captionChild = "Label";
-  Ref<Graphic> targetGraphic;
+  // targetGraphic (tinted by state) is the graphic on the same object by default.
   float itemHeight = 80.f;  // canvas units
   float itemFontSize = 36.f;
   Vec4 listColor{1.f, 1.f, 1.f, 1.f};
@@ -59,25 +51,19 @@ class Dropdown : public Component, public PointerHandler {
   void Awake() override;
   // Links left empty are looked up again once the children exist (built after the component in code).
   void Start() override { Bind(); }
-  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
-  void Update() override;
-  void OnPointerDown(const PointerEvent& e) override;
-  void OnPointerUp(const PointerEvent& e) override;
-  void OnPointerClick(const PointerEvent& e) override;
+
+ protected:
+  // A tap opens the list, or closes it while open.
+  void OnTap() override;
 
  private:
   void Bind();
   void RefreshCaption();
   std::vector<std::string> options_;
   int value_ = 0;
-  bool interactable_ = true;
-  bool pressed_ = false;
-  bool armed_ = false;
-  StateTint tint_;
-  int nextId_ = 1;
-  std::vector<std::pair<int, Listener>> listeners_;
+  Listeners<int> listeners_;
   Ref<GameObject> list_;
   Ref<GameObject> blocker_;
 };

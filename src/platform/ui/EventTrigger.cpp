@@ -1,30 +1,26 @@
 // Event triggers: pointer events handed to the callbacks registered for them, in order.
 #include "platform/ui/EventTrigger.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace cretacea {
 
 int EventTrigger::AddListener(EventTriggerType type, Callback fn) {
-  const int id = nextId_++;
-  entries_.push_back(Entry{id, type, std::move(fn)});
+  const int id = listeners_.Add([type, fn = std::move(fn)](EventTriggerType t, const PointerEvent& e) {
+    if (t == type && fn) fn(e);
+  });
+  if (type == EventTriggerType::Drag) dragIds_.push_back(id);
   return id;
 }
 
 void EventTrigger::RemoveListener(int id) {
-  std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
+  listeners_.Remove(id);
+  std::erase(dragIds_, id);
 }
 
-void EventTrigger::RemoveAllListeners() { entries_.clear(); }
-
-bool EventTrigger::TakesDrag() const {
-  return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.type == EventTriggerType::Drag; });
-}
-
-void EventTrigger::Fire(EventTriggerType type, const PointerEvent& e) {
-  const auto snapshot = entries_;
-  for (const Entry& entry : snapshot)
-    if (entry.type == type && entry.fn) entry.fn(e);
+void EventTrigger::RemoveAllListeners() {
+  listeners_.Clear();
+  dragIds_.clear();
 }
 
 }  // namespace cretacea

@@ -4,6 +4,7 @@
 
 #include "platform/input/PointerHandler.h"
 #include "platform/object/Component.h"
+#include "platform/ui/Listeners.h"
 
 #include <functional>
 #include <vector>
@@ -27,17 +28,13 @@ class EventTrigger : public Component, public PointerHandler {
   void OnPointerEnter(const PointerEvent& e) override { Fire(EventTriggerType::PointerEnter, e); }
   void OnPointerExit(const PointerEvent& e) override { Fire(EventTriggerType::PointerExit, e); }
   void OnPointerDrag(const PointerEvent& e) override { Fire(EventTriggerType::Drag, e); }
-  bool TakesDrag() const override;
+  bool TakesDrag() const override { return !dragIds_.empty(); }
 
  private:
-  struct Entry {
-    int id;
-    EventTriggerType type;
-    Callback fn;
-  };
-  void Fire(EventTriggerType type, const PointerEvent& e);
-  int nextId_ = 1;
-  std::vector<Entry> entries_;
+  // Every callback hears every event and answers those of its own type, in the order they were added.
+  void Fire(EventTriggerType type, const PointerEvent& e) { listeners_.Invoke(type, e); }
+  Listeners<EventTriggerType, const PointerEvent&> listeners_;
+  std::vector<int> dragIds_;  // the drag callbacks' ids
 };
 
 }  // namespace cretacea

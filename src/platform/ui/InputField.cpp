@@ -4,9 +4,8 @@
 #include "platform/input/Input.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/object/GameObject.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NamedChild.h"
 
 namespace cretacea {
 namespace {
@@ -57,12 +56,8 @@ void InputField::EndEdit() {
   if (!focused_) return;
   focused_ = false;
   const std::string shown = text_;
-  const auto listeners = onEndEdit;
-  for (const auto& fn : listeners)
-    if (fn) fn(shown);
+  Listeners<const std::string&>::InvokeAll(onEndEdit, shown);
 }
-
-bool InputField::IsInteractable() const { return interactable_ && CanvasGroup::InteractableOf(gameObject()); }
 
 void InputField::Show() {
   if (Label* l = textComponent.Get()) l->SetText(text_);
@@ -72,34 +67,25 @@ void InputField::Show() {
 void InputField::Changed() {
   Show();
   const std::string shown = text_;
-  const auto listeners = onValueChanged;
-  for (const auto& fn : listeners)
-    if (fn) fn(shown);
+  Listeners<const std::string&>::InvokeAll(onValueChanged, shown);
 }
 
 void InputField::Awake() { Bind(); }
 
 void InputField::Bind() {
-  if (!targetGraphic) targetGraphic = Ref<Graphic>(gameObject()->GetComponent<Graphic>());
-  auto child = [this](const std::string& name) -> Label* {
-    GameObject* go = name.empty() ? nullptr : gameObject()->FindChildByName(name);
-    return go && go != gameObject() ? go->GetComponent<Label>() : nullptr;
-  };
-  if (!textComponent) textComponent = Ref<Label>(child(textChild));
-  if (!placeholder) placeholder = Ref<Label>(child(placeholderChild));
+  BindTargetGraphic();
+  if (!textComponent) textComponent = Ref<Label>(NamedChild<Label>(gameObject(), textChild));
+  if (!placeholder) placeholder = Ref<Label>(NamedChild<Label>(gameObject(), placeholderChild));
   Show();
 }
 
-void InputField::OnEnable() { tint_.Snap(); }
-
 void InputField::OnDisable() {
-  pressed_ = armed_ = false;
-  StateTint::Clear(targetGraphic.Get());
+  Selectable::OnDisable();
   EndEdit();
 }
 
 void InputField::Update() {
-  tint_.Apply(targetGraphic.Get(), IsInteractable(), pressed_);
+  Selectable::Update();
   if (!focused_) return;
   Ref<InputField> self(this);
   if (!IsInteractable()) {
@@ -134,19 +120,6 @@ void InputField::Update() {
   }
   if (changed) Changed();
   if (self && Input::KeyPressed(Key::Return)) EndEdit();
-}
-
-void InputField::OnPointerDown(const PointerEvent&) {
-  if (!IsInteractable()) return;
-  pressed_ = armed_ = true;
-}
-
-void InputField::OnPointerUp(const PointerEvent&) { pressed_ = false; }
-
-void InputField::OnPointerClick(const PointerEvent&) {
-  if (!armed_) return;
-  armed_ = false;
-  Focus();
 }
 
 }  // namespace cretacea

@@ -3,26 +3,23 @@
 // edit (onEndEdit). Its label shows the text, or the placeholder label while the text is empty.
 #pragma once
 
-#include "platform/input/PointerHandler.h"
-#include "platform/object/Component.h"
 #include "platform/object/Ref.h"
-#include "platform/ui/StateTint.h"
+#include "platform/ui/Listeners.h"
+#include "platform/ui/Selectable.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace cretacea {
 
-class Graphic;
 class Label;
 
 enum class InputContentType { Standard, IntegerNumber, DecimalNumber };
 
-class InputField : public Component, public PointerHandler {
+class InputField : public Selectable {
  public:
-  using Listener = std::function<void(const std::string&)>;
+  using Listener = Listeners<const std::string&>::Fn;
 
   InputContentType contentType = InputContentType::Standard;
   int characterLimit = 0;  // code points; 0 = no limit
@@ -36,17 +33,13 @@ class InputField : public Component, public PointerHandler {
   // Ends the edit: onEndEdit hears the text.
   void EndEdit();
 
-  bool interactable() const { return interactable_; }
-  void SetInteractable(bool on) { interactable_ = on; }
-  bool IsInteractable() const;
-
   std::vector<Listener> onValueChanged;
   std::vector<Listener> onEndEdit;
 
   // By default the labels of the children named `textChild` and `placeholderChild`.
   Ref<Label> textComponent;
   Ref<Label> placeholder;
-  Ref<Graphic> targetGraphic;
+  // targetGraphic (tinted by state) is the graphic on the same object by default.
   std::string textChild = "Text";
   std::string placeholderChild = "Placeholder";
 
@@ -56,12 +49,12 @@ class InputField : public Component, public PointerHandler {
   void Awake() override;
   // Links left empty are looked up again once the children exist (built after the component in code).
   void Start() override { Bind(); }
-  void OnEnable() override;
   void OnDisable() override;
   void Update() override;
-  void OnPointerDown(const PointerEvent& e) override;
-  void OnPointerUp(const PointerEvent& e) override;
-  void OnPointerClick(const PointerEvent& e) override;
+
+ protected:
+  // A tap focuses the field.
+  void OnTap() override { Focus(); }
 
  private:
   void Bind();
@@ -69,10 +62,6 @@ class InputField : public Component, public PointerHandler {
   void Changed();
   std::string text_;
   bool focused_ = false;
-  bool interactable_ = true;
-  bool pressed_ = false;
-  bool armed_ = false;
-  StateTint tint_;
 };
 
 }  // namespace cretacea

@@ -4,17 +4,12 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/NamedChild.h"
 
 #include <algorithm>
 
 namespace cretacea {
 namespace {
-
-RectTransform* ChildRect(GameObject* go, const std::string& name) {
-  if (name.empty()) return nullptr;
-  GameObject* child = go->FindChildByName(name);
-  return child && child != go ? child->GetComponent<RectTransform>() : nullptr;
-}
 
 // Screen pixels per canvas unit in the content's parent (where its anchored position lives).
 Vec2 ParentScale(const RectTransform* content) {
@@ -39,9 +34,9 @@ float ClampShift(float cMin, float cMax, float vMin, float vMax, bool alignMax) 
 void ScrollRect::Awake() { Bind(); }
 
 void ScrollRect::Bind() {
-  if (!content) content = Ref<RectTransform>(ChildRect(gameObject(), contentChild));
+  if (!content) content = Ref<RectTransform>(NamedChild<RectTransform>(gameObject(), contentChild));
   RectTransform* own = gameObject()->GetComponent<RectTransform>();
-  RectTransform* v = ChildRect(gameObject(), viewportChild);
+  RectTransform* v = NamedChild<RectTransform>(gameObject(), viewportChild);
   if (v && (!viewport || viewport.Get() == own))
     viewport = Ref<RectTransform>(v);
   else if (!viewport)

@@ -3,8 +3,8 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/NamedChild.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
@@ -12,12 +12,6 @@
 
 namespace cretacea {
 namespace {
-
-RectTransform* ChildRect(GameObject* go, const std::string& name) {
-  if (name.empty()) return nullptr;
-  GameObject* child = go->FindChildByName(name);
-  return child && child != go ? child->GetComponent<RectTransform>() : nullptr;
-}
 
 RectTransform* ParentRect(RectTransform* rt) {
   Transform* p = rt ? rt->transform()->parent() : nullptr;
@@ -37,9 +31,7 @@ void Slider::SetValue(float v) {
   v = Clean(v);
   if (v == value_) return;
   SetValueWithoutNotify(v);
-  const auto snapshot = listeners_;
-  for (const auto& [id, fn] : snapshot)
-    if (fn) fn(v);
+  listeners_.Invoke(v);
 }
 
 void Slider::SetValueWithoutNotify(float v) {
@@ -52,20 +44,6 @@ float Slider::normalizedValue() const {
 }
 
 void Slider::SetNormalizedValue(float n) { SetValue(minValue + std::clamp(n, 0.f, 1.f) * (maxValue - minValue)); }
-
-bool Slider::IsInteractable() const { return interactable_ && CanvasGroup::InteractableOf(gameObject()); }
-
-int Slider::AddListener(Listener fn) {
-  const int id = nextId_++;
-  listeners_.emplace_back(id, std::move(fn));
-  return id;
-}
-
-void Slider::RemoveListener(int id) {
-  std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
-}
-
-void Slider::RemoveAllListeners() { listeners_.clear(); }
 
 void Slider::UpdateVisuals() {
   const float n = normalizedValue();
@@ -89,32 +67,21 @@ void Slider::SetFromPointer(const Vec2& p) {
 void Slider::Awake() { Bind(); }
 
 void Slider::Bind() {
-  if (!fillRect) fillRect = Ref<RectTransform>(ChildRect(gameObject(), fillChild));
-  if (!handleRect) handleRect = Ref<RectTransform>(ChildRect(gameObject(), handleChild));
+  if (!fillRect) fillRect = Ref<RectTransform>(NamedChild<RectTransform>(gameObject(), fillChild));
+  if (!handleRect) handleRect = Ref<RectTransform>(NamedChild<RectTransform>(gameObject(), handleChild));
   if (!targetGraphic && handleRect) targetGraphic = Ref<Graphic>(handleRect->gameObject()->GetComponent<Graphic>());
   value_ = Clean(value_);
   UpdateVisuals();
 }
 
-void Slider::OnEnable() { tint_.Snap(); }
-
-void Slider::OnDisable() {
-  pressed_ = false;
-  StateTint::Clear(targetGraphic.Get());
-}
-
-void Slider::Update() { tint_.Apply(targetGraphic.Get(), IsInteractable(), pressed_); }
-
 void Slider::OnPointerDown(const PointerEvent& e) {
   if (!IsInteractable()) return;
-  pressed_ = true;
+  Selectable::OnPointerDown(e);
   SetFromPointer(e.position);
 }
 
-void Slider::OnPointerUp(const PointerEvent&) { pressed_ = false; }
-
 void Slider::OnPointerDrag(const PointerEvent& e) {
-  if (pressed_ && IsInteractable()) SetFromPointer(e.position);
+  if (pressed() && IsInteractable()) SetFromPointer(e.position);
 }
 
 }  // namespace cretacea

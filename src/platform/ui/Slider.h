@@ -3,24 +3,20 @@
 // listeners hear every change (not the silent set).
 #pragma once
 
-#include "platform/input/PointerHandler.h"
-#include "platform/object/Component.h"
+#include "platform/math/Math.h"
 #include "platform/object/Ref.h"
-#include "platform/ui/StateTint.h"
+#include "platform/ui/Listeners.h"
+#include "platform/ui/Selectable.h"
 
-#include <functional>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace cretacea {
 
-class Graphic;
 class RectTransform;
 
-class Slider : public Component, public PointerHandler {
+class Slider : public Selectable {
  public:
-  using Listener = std::function<void(float)>;
+  using Listener = Listeners<float>::Fn;
 
   float minValue = 0.f;
   float maxValue = 1.f;
@@ -34,30 +30,22 @@ class Slider : public Component, public PointerHandler {
   float normalizedValue() const;
   void SetNormalizedValue(float n);
 
-  bool interactable() const { return interactable_; }
-  void SetInteractable(bool on) { interactable_ = on; }
-  bool IsInteractable() const;
-
-  int AddListener(Listener fn);
-  void RemoveListener(int id);
-  void RemoveAllListeners();
+  int AddListener(Listener fn) { return listeners_.Add(std::move(fn)); }
+  void RemoveListener(int id) { listeners_.Remove(id); }
+  void RemoveAllListeners() { listeners_.Clear(); }
 
   // By default the children named `fillChild` and `handleChild`; the handle's parent is the track the
-  // pointer is measured along (else the fill's parent, else the slider itself).
+  // pointer is measured along (else the fill's parent, else the slider itself). targetGraphic (tinted
+  // by state) is the handle's graphic by default.
   Ref<RectTransform> fillRect;
   Ref<RectTransform> handleRect;
-  Ref<Graphic> targetGraphic;  // tinted by state; the handle's graphic by default
   std::string fillChild = "Fill";
   std::string handleChild = "Handle";
 
   void Awake() override;
   // Links left empty are looked up again once the children exist (built after the component in code).
   void Start() override { Bind(); }
-  void OnEnable() override;
-  void OnDisable() override;
-  void Update() override;
   void OnPointerDown(const PointerEvent& e) override;
-  void OnPointerUp(const PointerEvent& e) override;
   void OnPointerDrag(const PointerEvent& e) override;
   bool TakesDrag() const override { return true; }
 
@@ -67,11 +55,7 @@ class Slider : public Component, public PointerHandler {
   void SetFromPointer(const Vec2& screenPoint);
   void UpdateVisuals();
   float value_ = 0.f;
-  bool interactable_ = true;
-  bool pressed_ = false;
-  StateTint tint_;
-  int nextId_ = 1;
-  std::vector<std::pair<int, Listener>> listeners_;
+  Listeners<float> listeners_;
 };
 
 }  // namespace cretacea
