@@ -20,6 +20,7 @@
 #include "platform/bus/MessageBus.h"
 #include "platform/log/Log.h"
 #include "platform/object/Transform.h"
+#include "platform/object/VisitRef.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
@@ -175,7 +176,7 @@ void AbstractPlayableConstruction::HandleGuestCome(AbstractMovingObject* guest) 
     return;
   }
   Ref<AbstractPlayableConstruction> self(this);
-  Ref<AbstractMovingObject> who(guest);
+  VisitRef<AbstractMovingObject> who(guest);
   guest->GotoPoint(_sectionNodeData.ticketBoothNode->number, [self, who] {
     AbstractPlayableConstruction* a = self.Get();
     AbstractMovingObject* g = who.Get();
@@ -193,11 +194,10 @@ void AbstractPlayableConstruction::ArriveAtTicketNode(AbstractMovingObject* gues
 
   // The visitor waits at the booth, then walks to its place (a re-order may have moved it meanwhile).
   // The pool reuses visitors, so the wait checks that the same visit is still under way.
-  Ref<AbstractMovingObject> who(guest);
-  uint32_t visit = guest->gameObject()->visitSerial();
-  visitor->coroutine = Util::DelayFromSecond(kTicketWait, [who, visit] {
+  VisitRef<AbstractMovingObject> who(guest);
+  visitor->coroutine = Util::DelayFromSecond(kTicketWait, [who] {
     AbstractMovingObject* g = who.Get();
-    if (!g || g->gameObject()->visitSerial() != visit) return;
+    if (!g) return;
     QueueGuest* v = QueueGuest::Of(g);
     std::shared_ptr<Slot> slot = v->destinationSlot;
     if (!slot) return;
@@ -299,10 +299,10 @@ void AbstractPlayableConstruction::ReOrderLine(const std::shared_ptr<Line>& line
     return slot;
   };
   for (size_t i = 0; i < tempListGuestInNode.size(); ++i) {
-    Ref<AbstractMovingObject> who = tempListGuestInNode[i];
-    std::shared_ptr<Slot> slot = take(i, who);
-    AbstractMovingObject* mover = who.Get();
+    std::shared_ptr<Slot> slot = take(i, tempListGuestInNode[i]);
+    AbstractMovingObject* mover = tempListGuestInNode[i].Get();
     if (!slot || !mover) continue;
+    VisitRef<AbstractMovingObject> who(mover);
     mover->GotoPoint(slot->nodeId, [who, slot] {
       slot->isObjectInNode = true;
       QueueGuest* g = QueueGuest::Of(who.Get());
@@ -314,13 +314,13 @@ void AbstractPlayableConstruction::ReOrderLine(const std::shared_ptr<Line>& line
   }
   const size_t base = tempListGuestInNode.size();
   for (size_t j = 0; j < tempListGuestNotInNode.size(); ++j) {
-    Ref<AbstractMovingObject> who = tempListGuestNotInNode[j];
-    std::shared_ptr<Slot> slot = take(base + j, who);
-    AbstractMovingObject* mover = who.Get();
+    std::shared_ptr<Slot> slot = take(base + j, tempListGuestNotInNode[j]);
+    AbstractMovingObject* mover = tempListGuestNotInNode[j].Get();
     QueueGuest* g = QueueGuest::Of(mover);
     if (!slot || !g) continue;
     g->destinationSlot = slot;
     if (g->isOnTheLine) {
+      VisitRef<AbstractMovingObject> who(mover);
       mover->GotoPoint(slot->nodeId, [who, slot] {
         QueueGuest* q = QueueGuest::Of(who.Get());
         if (!q) return;
@@ -490,7 +490,7 @@ void AbstractPlayableConstruction::MoveGuestToGame() {
   std::shared_ptr<Slot> slot = _line->slots.front();
   slot->movingObject = Ref<AbstractMovingObject>(mover);
   if (Graphway* graph = _graphway.Get()) mover->transform()->SetPosition(graph->GetNodePositon(slot->nodeId));
-  Ref<AbstractMovingObject> who(mover);
+  VisitRef<AbstractMovingObject> who(mover);
   mover->GotoPoint(slot->nodeId, [who, slot] {
     if (QueueGuest* g = QueueGuest::Of(who.Get())) g->SetIsInLine(true);
     slot->isObjectInNode = true;

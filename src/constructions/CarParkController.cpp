@@ -8,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
+#include "platform/object/VisitRef.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/random/Random.h"
 #include "platform/routine/Scheduler.h"
@@ -48,12 +49,6 @@ void ReturnCarToPool(Car* car) {
   } else if (car) {
     Log::Error("The car \"{}\" came from no pool and cannot go back to one", car->gameObject()->name());
   }
-}
-
-// True while the car is on the same trip as when the step was ordered (pooled cars come back).
-bool SameTrip(const Ref<Car>& ref, uint32_t trip) {
-  Car* car = ref.Get();
-  return car && car->gameObject()->visitSerial() == trip;
 }
 
 }  // namespace
@@ -193,10 +188,11 @@ void CarParkController::AddDelay(float seconds, std::function<void()> action) {
 namespace {
 
 // Seats the new car's visitors at the end of the frame in which it joined the line.
-Routine SeatVisitorsAtEndOfFrame(Ref<Car> car, uint32_t trip, Ref<GuestManager> flow) {
+Routine SeatVisitorsAtEndOfFrame(VisitRef<Car> trip, Ref<GuestManager> flow) {
   co_await EndOfFrame();
-  if (!SameTrip(car, trip)) co_return;
-  if (GuestManager* manager = flow.Get()) manager->SpawnGuestOnCar(car.Get());
+  Car* car = trip.Get();
+  if (!car) co_return;
+  if (GuestManager* manager = flow.Get()) manager->SpawnGuestOnCar(car);
 }
 
 }  // namespace
@@ -215,17 +211,16 @@ void CarParkController::GotoWaitingLine(Car* car) {
     ReturnCarToPool(car);
     return;
   }
-  Ref<Car> ref(car);
-  const uint32_t trip = car->gameObject()->visitSerial();
+  VisitRef<Car> trip(car);
   std::weak_ptr<Slot> weak = place;
   place->movingObject = Ref<AbstractMovingObject>(car);
   place->isReserved = true;
   _slotWaitingCarLine->currentAvailableSlot.Set(_slotWaitingCarLine->currentAvailableSlot.Value() - 1);
-  car->GotoPoint(place->nodeId, [ref, trip, weak] {
+  car->GotoPoint(place->nodeId, [trip, weak] {
     auto s = weak.lock();
-    if (s && SameTrip(ref, trip) && s->movingObject == ref.Get()) s->isObjectInNode = true;
+    if (Car* c = trip.Get(); s && c && s->movingObject == c) s->isObjectInNode = true;
   });
-  StartRoutine(this, SeatVisitorsAtEndOfFrame(ref, trip, _guestManager));
+  StartRoutine(this, SeatVisitorsAtEndOfFrame(trip, _guestManager));
 }
 
 void CarParkController::Admission() {
@@ -256,19 +251,18 @@ void CarParkController::AdmitHeadCar() {
 }
 
 void CarParkController::ParkOnGround(Car* car, const std::shared_ptr<CarSlot>& slot) {
-  Ref<Car> ref(car);
-  const uint32_t trip = car->gameObject()->visitSerial();
+  VisitRef<Car> trip(car);
   Ref<CarParkController> self(this);
   std::weak_ptr<CarSlot> weak = slot;
   // Marked at once, so a car admitted in the next frame takes another place.
   slot->movingObject = Ref<AbstractMovingObject>(car);
   slot->isObjectInNode = true;
   slot->isReserved = true;
-  car->GotoPoint(slot->nodeId, [self, ref, trip, weak] {
+  car->GotoPoint(slot->nodeId, [self, trip, weak] {
     CarParkController* park = self.Get();
     auto place = weak.lock();
-    if (!park || !place || !SameTrip(ref, trip)) return;
-    Car* c = ref.Get();
+    Car* c = trip.Get();
+    if (!park || !place || !c) return;
     MessageBus::Current().Send(ConstString::CarIn);
     if (CarShakeAnimation* shake = c->ShakeAnimation()) shake->PauseShakeAnim();
     CarSeatingController* seating = c->SeatingController();
@@ -285,14 +279,13 @@ void CarParkController::ParkOnGround(Car* car, const std::shared_ptr<CarSlot>& s
 }
 
 void CarParkController::ParkInBasement(Car* car) {
-  Ref<Car> ref(car);
-  const uint32_t trip = car->gameObject()->visitSerial();
+  VisitRef<Car> trip(car);
   Ref<CarParkController> self(this);
   --_basementSlot;
-  car->GotoPoint(basementCarInNodeId.number, [self, ref, trip] {
+  car->GotoPoint(basementCarInNodeId.number, [self, trip] {
     CarParkController* park = self.Get();
-    if (!park || !SameTrip(ref, trip)) return;
-    Car* c = ref.Get();
+    Car* c = trip.Get();
+    if (!park || !c) return;
     MessageBus::Current().Send(ConstString::CarIn);
     CarSeatingController* seating = c->SeatingController();
     std::vector<Ref<Guest>> seated;
@@ -331,16 +324,16 @@ void CarParkController::CarGoAway(Car* car, const std::shared_ptr<CarSlot>& carS
   if (carSlot && backward && reversed) {
     backward->ChangeToBackwardParent();
     MessageBus::Current().Send(kCarStartBackwardEvent, Car::Payload(car));
-    Ref<Car> ref(car);
+    VisitRef<Car> trip(car);
     Ref<CarBackWardController> pivots(backward);
-    const uint32_t trip = car->gameObject()->visitSerial();
     Ref<CarParkController> self(this);
-    reversed->GotoPoint(carSlot->backwardNodeId, [self, ref, pivots, trip] {
+    reversed->GotoPoint(carSlot->backwardNodeId, [self, pivots, trip] {
       CarParkController* park = self.Get();
-      if (!park || !SameTrip(ref, trip)) return;
+      Car* c = trip.Get();
+      if (!park || !c) return;
       if (CarBackWardController* b = pivots.Get()) b->ChangeToForwardParent();
-      MessageBus::Current().Send(kCarStopBackwardEvent, Car::Payload(ref.Get()));
-      park->DriveToExit(ref.Get());
+      MessageBus::Current().Send(kCarStopBackwardEvent, Car::Payload(c));
+      park->DriveToExit(c);
     });
   } else {
     DriveToExit(car);
@@ -349,12 +342,11 @@ void CarParkController::CarGoAway(Car* car, const std::shared_ptr<CarSlot>& carS
 }
 
 void CarParkController::DriveToExit(Car* car) {
-  Ref<Car> ref(car);
-  const uint32_t trip = car->gameObject()->visitSerial();
+  VisitRef<Car> trip(car);
   Ref<CarParkController> self(this);
-  car->GotoPoint(goAwayNodeId.number, [self, ref, trip] {
+  car->GotoPoint(goAwayNodeId.number, [self, trip] {
     CarParkController* park = self.Get();
-    if (park && SameTrip(ref, trip)) park->ArriveAtExit(ref.Get());
+    if (Car* c = trip.Get(); park && c) park->ArriveAtExit(c);
   });
 }
 

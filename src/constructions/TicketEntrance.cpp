@@ -9,6 +9,7 @@
 #include "platform/bus/MessageBus.h"
 #include "platform/log/Log.h"
 #include "platform/object/Transform.h"
+#include "platform/object/VisitRef.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "visitors/Guest.h"
@@ -152,14 +153,13 @@ void TicketEntrance::ReOrderLine(const std::shared_ptr<Line>& line) {
     slot->movingObject = Ref<AbstractMovingObject>(guest);
     slot->isReserved = true;
     std::weak_ptr<Slot> weakSlot = slot;
-    Ref<Guest> ref(guest);
-    const uint32_t visit = guest->gameObject()->visitSerial();
-    guest->GotoPoint(slot->nodeId, [ref, visit, weakSlot, weakLine] {
-      Guest* g = ref.Get();
+    VisitRef<Guest> visit(guest);
+    guest->GotoPoint(slot->nodeId, [visit, weakSlot, weakLine] {
+      Guest* g = visit.Get();
       auto s = weakSlot.lock();
       auto l = weakLine.lock();
       // A visitor who has left the park since (and may be back as someone else) is no longer in line.
-      if (!g || g->gameObject()->visitSerial() != visit || !s || !l) return;
+      if (!g || !s || !l) return;
       if (!g->IsInLine()) {
         g->SetIsInLine(true);
         l->currentGuestInQueue.Set(l->currentGuestInQueue.Value() + 1);

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioToolkit.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/VisitRef.h"
 #include "platform/object/Transform.h"
 #include "platform/pool/ObjectPool.h"
 #include "visitors/Guest.h"
@@ -53,11 +54,10 @@ void WcArea::SpawnGuestAndGoToWc() {
   }
   guest->SetSpeed(kTrialSpeed);
   percentage = 100.f;
-  Ref<GameObject> ref(go);
-  const uint32_t trip = go->visitSerial();
-  ExecuteLogic(guest, [ref, trip] {
-    GameObject* g = ref.Get();
-    if (g && g->visitSerial() == trip && ObjectPool::Current()) ObjectPool::Current()->Despawn(g);
+  VisitRef<GameObject> trip(go);
+  ExecuteLogic(guest, [trip] {
+    GameObject* g = trip.Get();
+    if (g && ObjectPool::Current()) ObjectPool::Current()->Despawn(g);
   });
 }
 

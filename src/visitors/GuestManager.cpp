@@ -15,6 +15,7 @@
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
+#include "platform/object/VisitRef.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/random/Random.h"
 #include "platform/scene/World.h"
@@ -38,20 +39,6 @@ namespace cretacea {
 namespace {
 
 Ref<GuestManager> s_instance;
-
-// One visit of one visitor, as a delayed step remembers it.
-struct Visit {
-  Ref<Guest> guest;
-  uint32_t serial = 0;
-
-  explicit Visit(Guest* g) : guest(g), serial(g ? g->gameObject()->visitSerial() : 0) {}
-  // The visitor, while this same visit is under way.
-  Guest* Get() const {
-    Guest* g = guest.Get();
-    if (!g || g->gameObject()->visitSerial() != serial || !g->gameObject()->activeInHierarchy()) return nullptr;
-    return g;
-  }
-};
 
 }  // namespace
 
@@ -140,19 +127,17 @@ void GuestManager::TakeDownGuestFromCar(const std::vector<Ref<Guest>>& seated, C
       GuestGoToTicketEntrance(g);
       continue;
     }
-    Visit visit(g);
+    VisitRef<Guest> visit(g);
     Util::DelayFromSecond(static_cast<float>(i), [self, visit] {
       GuestManager* m = self.Get();
       if (Guest* guest = visit.Get(); m && guest) m->GuestGoToTicketEntrance(guest);
     });
   }
   if (car && !list.empty()) {
-    Ref<Car> carRef(car);
-    uint32_t carVisit = car->gameObject()->visitSerial();
-    Util::DelayFromSecond(static_cast<float>(list.size()), [self, carRef, carVisit] {
+    VisitRef<Car> trip(car);
+    Util::DelayFromSecond(static_cast<float>(list.size()), [self, trip] {
       GuestManager* m = self.Get();
-      Car* c = carRef.Get();
-      if (m && c && c->gameObject()->visitSerial() == carVisit) m->SendMessageAfterTakeDownGuestFromCar(c);
+      if (Car* c = trip.Get(); m && c) m->SendMessageAfterTakeDownGuestFromCar(c);
     });
   }
 }
@@ -176,7 +161,7 @@ void GuestManager::GuestGoToTicketEntrance(Guest* guest) {
     return;
   }
   Ref<GuestManager> self(this);
-  Visit visit(guest);
+  VisitRef<Guest> visit(guest);
   guest->GotoPoint(entrance->PreNodeOfTicketEntrance().number, [self, visit] {
     GuestManager* m = self.Get();
     if (Guest* g = visit.Get(); m && g) m->ArriveAtEntrance(g);
@@ -195,7 +180,7 @@ void GuestManager::ArriveAtEntrance(Guest* guest) {
     if (GuestReactions* r = Reactions()) r->ShowEmotionAngryTicketEntrance(guest);
     return;
   }
-  Visit visit(guest);
+  VisitRef<Guest> visit(guest);
   guest->GotoPoint(slot->nodeId, [visit, slot] {
     Guest* g = visit.Get();
     if (!g) return;
@@ -293,7 +278,7 @@ void GuestManager::GotoPlayableConstruction(Guest* guest) {
 void GuestManager::CheckForAdditionalConstruction(Guest* guest) {
   if (!guest) return;
   Ref<GuestManager> self(this);
-  Visit visit(guest);
+  VisitRef<Guest> visit(guest);
   auto next = [self, visit] {
     GuestManager* m = self.Get();
     if (Guest* g = visit.Get(); m && g) m->CheckForNextGame(g);
@@ -335,7 +320,7 @@ void GuestManager::GoRandomNode(Guest* guest) {
 
 void GuestManager::WalkStroll(Guest* guest) {
   Ref<GuestManager> self(this);
-  Visit visit(guest);
+  VisitRef<Guest> visit(guest);
   guest->GotoPoint(guest->Info().randomNodes.front(), [self, visit] {
     GuestManager* m = self.Get();
     Guest* g = visit.Get();
@@ -373,7 +358,7 @@ void GuestManager::GoAway(Guest* guest) {
     return;
   }
   Ref<GuestManager> self(this);
-  Visit visit(guest);
+  VisitRef<Guest> visit(guest);
   guest->GotoPoint(goAwayNode.number, [self, visit] {
     GuestManager* m = self.Get();
     if (Guest* g = visit.Get(); m && g) m->ReturnPool(g);
@@ -382,7 +367,7 @@ void GuestManager::GoAway(Guest* guest) {
 
 void GuestManager::GoToTakeCar(Guest* guest) {
   Ref<GuestManager> self(this);
-  Visit visit(guest);
+  VisitRef<Guest> visit(guest);
   if (guest->Info().IsFromBasement) {
     guest->GotoPoint(basementGuestInNode.number, [self, visit] {
       GuestManager* m = self.Get();
