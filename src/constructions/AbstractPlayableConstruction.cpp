@@ -63,7 +63,7 @@ void AbstractPlayableConstruction::Start() {
     Log::Error("The attraction {} finds no visitors' path", ToString(constructionType));
   }
 
-  if (VisitorHandOver* flow = VisitorHandOver::Find()) _guestManager = Ref<Component>(dynamic_cast<Component*>(flow));
+  _guestManager = InterfaceRef<VisitorHandOver>::Of(VisitorHandOver::Find());
 
   CreateSlotFromData();
   OpenSlotOnStart();
@@ -102,7 +102,7 @@ void AbstractPlayableConstruction::OpenSlotOnStart() {
 }
 
 VisitorHandOver* AbstractPlayableConstruction::guestManager() const {
-  return dynamic_cast<VisitorHandOver*>(_guestManager.Get());
+  return _guestManager.Get();
 }
 
 CooldownWidget* AbstractPlayableConstruction::cooldownUi() const { return CooldownWidget::Of(_cooldownUi.Get()); }

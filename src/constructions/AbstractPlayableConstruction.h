@@ -16,6 +16,7 @@
 #include "platform/bus/Message.h"
 #include "platform/math/Math.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/InterfaceRef.h"
 #include "platform/reactive/Reactive.h"
 #include "platform/routine/Routine.h"
 #include "visitors/SectionNodeData.h"
@@ -55,7 +56,7 @@ class AbstractPlayableConstruction : public AbstractContruction {
   bool IsPlaying = false;
   Ref<PlaySection> _playSection;
   // The visitor flow (a VisitorHandOver component).
-  Ref<Component> _guestManager;
+  InterfaceRef<VisitorHandOver> _guestManager;
   std::vector<ModelLevelData> levelData;
 
   void Awake() override;

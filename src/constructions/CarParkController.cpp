@@ -2,6 +2,7 @@
 #include "constructions/CarParkController.h"
 
 #include "constructions/CarParkModelManager.h"
+#include "constructions/VisitorHandOver.h"
 #include "core/ConstString.h"
 #include "core/GameDataManager.h"
 #include "platform/bus/MessageBus.h"
@@ -19,7 +20,6 @@
 #include "visitors/CarShakeAnimation.h"
 #include "visitors/CarSpawner.h"
 #include "visitors/Guest.h"
-#include "visitors/GuestManager.h"
 #include "visitors/Line.h"
 #include "visitors/Slot.h"
 #include "visitors/paths/CarPath.h"
@@ -59,7 +59,7 @@ void CarParkController::Awake() {
   _carPath = Ref<Graphway>(GraphOf<CarPath>());
   if (!_carPath) Log::Error("The car park finds no car road (CarPath)");
   _carSpawner = Ref<CarSpawner>(World::Current().FindObjectOfType<CarSpawner>(true));
-  _guestManager = Ref<GuestManager>(World::Current().FindObjectOfType<GuestManager>(true));
+  _guestManager = InterfaceRef<VisitorHandOver>::Of(VisitorHandOver::Find());
   _carParkModelManager = Ref<CarParkModelManager>(World::Current().FindObjectOfType<CarParkModelManager>(true));
 
   // A node listed twice keeps its first place and takes the later backing-out node.
@@ -188,11 +188,11 @@ void CarParkController::AddDelay(float seconds, std::function<void()> action) {
 namespace {
 
 // Seats the new car's visitors at the end of the frame in which it joined the line.
-Routine SeatVisitorsAtEndOfFrame(VisitRef<Car> trip, Ref<GuestManager> flow) {
+Routine SeatVisitorsAtEndOfFrame(VisitRef<Car> trip, InterfaceRef<VisitorHandOver> flow) {
   co_await EndOfFrame();
   Car* car = trip.Get();
   if (!car) co_return;
-  if (GuestManager* manager = flow.Get()) manager->SpawnGuestOnCar(car);
+  if (VisitorHandOver* manager = flow.Get()) manager->SpawnGuestOnCar(car);
 }
 
 }  // namespace
@@ -274,7 +274,7 @@ void CarParkController::ParkOnGround(Car* car, const std::shared_ptr<CarSlot>& s
         driver->Info().CarSlot = place;
       }
     if (seating) seating->ReleaseGuest();
-    if (GuestManager* flow = park->_guestManager.Get()) flow->TakeDownGuestFromCar(seated, c);
+    if (VisitorHandOver* flow = park->_guestManager.Get()) flow->TakeDownGuestFromCar(seated, c);
   });
 }
 
@@ -298,7 +298,7 @@ void CarParkController::ParkInBasement(Car* car) {
     // entrance) must already know to fetch its car at the basement.
     if (!seated.empty())
       if (Guest* driver = seated.front().Get()) driver->Info().IsFromBasement = true;
-    if (GuestManager* flow = park->_guestManager.Get()) flow->TakeDownGuestFromCar(seated, nullptr);
+    if (VisitorHandOver* flow = park->_guestManager.Get()) flow->TakeDownGuestFromCar(seated, nullptr);
     ReturnCarToPool(c);
   });
 }
@@ -308,7 +308,7 @@ void CarParkController::ParkInBasement(Car* car) {
 void CarParkController::CarGoAway(Car* car, const std::shared_ptr<CarSlot>& carSlot, Guest* guest) {
   if (!car) {
     Log::Error("A driver left without a car; the driver goes back to the pool");
-    if (GuestManager* flow = _guestManager.Get(); flow && guest) flow->ReturnPool(guest);
+    if (VisitorHandOver* flow = _guestManager.Get(); flow && guest) flow->ReturnPool(guest);
     return;
   }
   CarBackWardController* backward =
@@ -359,7 +359,7 @@ void CarParkController::ArriveAtExit(Car* car) {
   }
   if (!seated.empty())
     if (Guest* driver = seated.front().Get())
-      if (GuestManager* flow = _guestManager.Get()) flow->ReturnPool(driver);
+      if (VisitorHandOver* flow = _guestManager.Get()) flow->ReturnPool(driver);
   if (seating) seating->ClearList();
   ReturnCarToPool(car);
 }
@@ -374,7 +374,7 @@ void CarParkController::SpawnCarFromBasementAndGoAway(Guest* guest) {
   if (!car) {
     Log::Error("No car for a driver leaving the basement; the driver goes back to the pool");
     if (go) pools->Despawn(go);
-    if (GuestManager* flow = _guestManager.Get(); flow && guest) flow->ReturnPool(guest);
+    if (VisitorHandOver* flow = _guestManager.Get(); flow && guest) flow->ReturnPool(guest);
     return;
   }
   if (CarSeatingController* seating = car->SeatingController(); seating && guest)

@@ -7,6 +7,7 @@
 #include "constructions/AbstractContruction.h"
 #include "constructions/CarParkLine.h"
 #include "constructions/SlotIDCarParckDataList.h"
+#include "platform/object/InterfaceRef.h"
 #include "platform/object/Ref.h"
 #include "platform/reactive/Reactive.h"
 #include "visitors/CarSlot.h"
@@ -26,9 +27,9 @@ class CarParkModelManager;
 class CarSpawner;
 class Graphway;
 class Guest;
-class GuestManager;
 class Line;
 class Slot;
+class VisitorHandOver;
 
 class CarParkController : public AbstractContruction {
  public:
@@ -52,7 +53,7 @@ class CarParkController : public AbstractContruction {
   NodeIdData basementCarInNodeId;   // scene
   NodeIdData basementCarOutNodeId;  // scene
   NodeIdData goAwayNodeId;          // scene: leaving cars disappear here
-  Ref<GuestManager> _guestManager;
+  InterfaceRef<VisitorHandOver> _guestManager;
   Ref<CarParkModelManager> _carParkModelManager;
   bool _isOpenedBasement = false;
   // All spaces bought: ground and basement.

@@ -1,6 +1,7 @@
 // The entrance booths: lines, admission of arriving visitors, check-in, re-order and booth builds.
 #include "constructions/TicketEntrance.h"
 
+#include "constructions/VisitorHandOver.h"
 #include "core/AudioManager.h"
 #include "core/EconomyManager.h"
 #include "core/EffectManager.h"
@@ -13,7 +14,6 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "visitors/Guest.h"
-#include "visitors/GuestManager.h"
 #include "visitors/Line.h"
 #include "visitors/Slot.h"
 
@@ -24,7 +24,7 @@
 namespace cretacea {
 
 void TicketEntrance::Awake() {
-  _guestManager = Ref<GuestManager>(World::Current().FindObjectOfType<GuestManager>(true));
+  _guestManager = InterfaceRef<VisitorHandOver>::Of(VisitorHandOver::Find());
   _effectManager = Ref<EffectManager>(World::Current().FindObjectOfType<EffectManager>(true));
   _barriers.clear();
   for (const Ref<Transform>& at : ticketBarrierPositions) {
@@ -132,7 +132,7 @@ void TicketEntrance::CheckIn(const std::shared_ptr<Line>& line) {
   const Vec3 position = guest->transform()->position();
   if (EffectManager* effects = _effectManager.Get())
     effects->ShowMoneyEffect(position + ConstString::OffSetHumanEffect);
-  if (GuestManager* flow = _guestManager.Get()) flow->GetListPlayableConstruction(guest);
+  if (VisitorHandOver* flow = _guestManager.Get()) flow->GetListPlayableConstruction(guest);
   ReOrderLine(line);
   line->currentGuestInQueue.Set(line->currentGuestInQueue.Value() - 1);
   if (AudioManager::Instance) AudioManager::Instance->PlayBuyTicketSound(ref ? ref->transform()->position() : position);

@@ -9,6 +9,7 @@
 #include "constructions/SendCurrentInfoTicketEntrance.h"
 #include "core/ConstString.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/InterfaceRef.h"
 #include "platform/reactive/Reactive.h"
 #include "visitors/NodeIdData.h"
 #include "visitors/SlotIDDataList.h"
@@ -20,10 +21,10 @@
 namespace cretacea {
 
 class EffectManager;
-class GuestManager;
 class Line;
 class Slot;
 class Transform;
+class VisitorHandOver;
 
 class TicketEntrance : public AbstractContruction {
  public:
@@ -43,7 +44,7 @@ class TicketEntrance : public AbstractContruction {
   std::vector<Ref<GameObject>> fxFreeCheckin;
   // Scene: where arriving visitors gather before asking for a place.
   NodeIdData _preNodeOfTicketEntrance;
-  Ref<GuestManager> _guestManager;
+  InterfaceRef<VisitorHandOver> _guestManager;
   // Scene: one barrier position per booth line.
   std::vector<Ref<Transform>> ticketBarrierPositions;
   // One per opened line, in the order of opening (entry i counts down the line with index i).

@@ -17,7 +17,7 @@ namespace cretacea {
 
 void WcArea::Start() {
   if (RestroomBubble* bubbles = RestroomBubble::Find())
-    _bubbleTextManager = Ref<Component>(dynamic_cast<Component*>(bubbles));
+    _bubbleTextManager = InterfaceRef<RestroomBubble>::Of(bubbles);
 }
 
 void WcArea::ExecuteLogic(Guest* guest, Callback callback) {
@@ -37,7 +37,7 @@ void WcArea::ExecuteLogic(Guest* guest, Callback callback) {
       Later(visit, kBubbleDelay, [this, visit](Guest* after) {
         EndVisit(visit);
         if (!Util::IsCanOccurWithPercentage(percentageOfBubbleWC)) return;
-        if (auto* bubbles = dynamic_cast<RestroomBubble*>(_bubbleTextManager.Get()))
+        if (RestroomBubble* bubbles = _bubbleTextManager.Get())
           bubbles->BubbleTextWC(after->BubblePos());
       });
     });

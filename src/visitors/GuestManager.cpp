@@ -67,7 +67,7 @@ void GuestManager::FindParts() {
   if (!_guestManagerBubbleText) {
     GuestReactions* r = gameObject()->GetComponent<GuestReactions>();
     if (!r) r = world.FindObjectOfType<GuestReactions>(true);
-    _guestManagerBubbleText = Ref<Component>(dynamic_cast<Component*>(r));
+    _guestManagerBubbleText = InterfaceRef<GuestReactions>::Of(r);
   }
 }
 
@@ -75,7 +75,7 @@ Graphway* GuestManager::GraphwayCarPath() const { return _graphwayCarPath.Get();
 Graphway* GuestManager::GraphwayGuestPath() const { return _graphwayGuestPath.Get(); }
 
 GuestReactions* GuestManager::Reactions() const {
-  return dynamic_cast<GuestReactions*>(_guestManagerBubbleText.Get());
+  return _guestManagerBubbleText.Get();
 }
 
 // --- Into the car -------------------------------------------------------------------------------------

@@ -73,6 +73,10 @@ class TestFlow : public Component, public VisitorHandOver {
   std::vector<Call> afterRide;
   void CheckForNextGame(AbstractMovingObject* guest) override { nextGame.push_back(Record(guest)); }
   void CheckForAdditionalConstruction(AbstractMovingObject* guest) override { afterRide.push_back(Record(guest)); }
+  void SpawnGuestOnCar(Car*) override {}
+  void TakeDownGuestFromCar(const std::vector<Ref<Guest>>&, Car*) override {}
+  void GetListPlayableConstruction(Guest*) override {}
+  void ReturnPool(Guest*) override {}
 
  private:
   static Call Record(AbstractMovingObject* g) {
