@@ -97,7 +97,7 @@ void AbstractPlayableConstruction::OpenSlotOnStart() {
       std::min(GameDataManager::GetAmountQueueConstruction(constructionType), static_cast<int>(_line->slots.size()));
   for (int i = 0; i < n; ++i) {
     OpenSlot(*_line->slots[static_cast<size_t>(i)]);
-    _line->currentAvailableSlot.Set(_line->currentAvailableSlot.Value() + 1);
+    _line->AddFreePlace();
   }
 }
 
@@ -165,8 +165,7 @@ void AbstractPlayableConstruction::HandleGuestCome(AbstractMovingObject* guest) 
     return;
   }
   std::shared_ptr<Slot> slot = GetEmptySlotOnGround();
-  slot->isReserved = true;
-  slot->movingObject = Ref<AbstractMovingObject>(guest);
+  slot->Reserve(Ref<AbstractMovingObject>(guest));
   visitor->destinationSlot = slot;
 
   if (!_sectionNodeData.ticketBoothNode) {
@@ -206,7 +205,7 @@ void AbstractPlayableConstruction::ArriveAtTicketNode(AbstractMovingObject* gues
       if (!arrived) return;
       QueueGuest* q = QueueGuest::Of(arrived);
       q->SetIsInLine(true);
-      slot->isObjectInNode = true;
+      slot->Arrive();
       q->isOnTheLine = false;
       MessageBus::Current().Send(ConstString::GuestInQueueEvent);
     });
@@ -278,7 +277,7 @@ void AbstractPlayableConstruction::ReOrderLine(const std::shared_ptr<Line>& line
   if (!line) return;
   tempListGuestInNode.clear();
   tempListGuestNotInNode.clear();
-  line->currentAvailableSlot.Set(
+  line->ResetFreePlaces(
       std::min(GameDataManager::GetAmountQueueConstruction(constructionType), static_cast<int>(line->slots.size())));
   for (const auto& slot : line->slots) {
     if (slot->movingObject.Alive()) {
@@ -293,9 +292,7 @@ void AbstractPlayableConstruction::ReOrderLine(const std::shared_ptr<Line>& line
   auto take = [&](size_t index, const Ref<AbstractMovingObject>& mover) -> std::shared_ptr<Slot> {
     if (index >= line->slots.size()) return nullptr;
     std::shared_ptr<Slot> slot = line->slots[index];
-    slot->movingObject = mover;
-    slot->isReserved = true;
-    line->currentAvailableSlot.Set(line->currentAvailableSlot.Value() - 1);
+    slot->Reserve(mover);
     return slot;
   };
   for (size_t i = 0; i < tempListGuestInNode.size(); ++i) {
@@ -304,7 +301,7 @@ void AbstractPlayableConstruction::ReOrderLine(const std::shared_ptr<Line>& line
     if (!slot || !mover) continue;
     VisitRef<AbstractMovingObject> who(mover);
     mover->GotoPoint(slot->nodeId, [who, slot] {
-      slot->isObjectInNode = true;
+      slot->Arrive();
       QueueGuest* g = QueueGuest::Of(who.Get());
       if (g && !g->IsInLine()) {
         g->SetIsInLine(true);
@@ -324,7 +321,7 @@ void AbstractPlayableConstruction::ReOrderLine(const std::shared_ptr<Line>& line
       mover->GotoPoint(slot->nodeId, [who, slot] {
         QueueGuest* q = QueueGuest::Of(who.Get());
         if (!q) return;
-        slot->isObjectInNode = true;
+        slot->Arrive();
         q->SetIsInLine(true);
         MessageBus::Current().Send(ConstString::GuestInQueueEvent);
         q->isOnTheLine = false;
@@ -488,12 +485,12 @@ void AbstractPlayableConstruction::MoveGuestToGame() {
   if (!mover) return;
   mover->MAX_SPEED = 15.f;
   std::shared_ptr<Slot> slot = _line->slots.front();
-  slot->movingObject = Ref<AbstractMovingObject>(mover);
+  slot->Reserve(Ref<AbstractMovingObject>(mover));
   if (Graphway* graph = _graphway.Get()) mover->transform()->SetPosition(graph->GetNodePositon(slot->nodeId));
   VisitRef<AbstractMovingObject> who(mover);
   mover->GotoPoint(slot->nodeId, [who, slot] {
     if (QueueGuest* g = QueueGuest::Of(who.Get())) g->SetIsInLine(true);
-    slot->isObjectInNode = true;
+    slot->Arrive();
   });
 }
 

@@ -79,7 +79,7 @@ void CarParkController::Awake() {
   for (int node : slotIdWatingLineData.slotDataList) {
     _slotWaitingCarLine->slots.push_back(
         std::make_shared<Slot>(Ref<AbstractMovingObject>(), node, false, false, false, _slotWaitingCarLine));
-    _slotWaitingCarLine->currentAvailableSlot.Set(_slotWaitingCarLine->currentAvailableSlot.Value() + 1);
+    _slotWaitingCarLine->AddFreePlace();
   }
 }
 
@@ -213,12 +213,10 @@ void CarParkController::GotoWaitingLine(Car* car) {
   }
   VisitRef<Car> trip(car);
   std::weak_ptr<Slot> weak = place;
-  place->movingObject = Ref<AbstractMovingObject>(car);
-  place->isReserved = true;
-  _slotWaitingCarLine->currentAvailableSlot.Set(_slotWaitingCarLine->currentAvailableSlot.Value() - 1);
+  place->Reserve(Ref<AbstractMovingObject>(car));
   car->GotoPoint(place->nodeId, [trip, weak] {
     auto s = weak.lock();
-    if (Car* c = trip.Get(); s && c && s->movingObject == c) s->isObjectInNode = true;
+    if (Car* c = trip.Get(); s && c && s->movingObject == c) s->Arrive();
   });
   StartRoutine(this, SeatVisitorsAtEndOfFrame(trip, _guestManager));
 }

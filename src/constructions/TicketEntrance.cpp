@@ -89,7 +89,7 @@ void TicketEntrance::OpenLine(const std::shared_ptr<Line>& line) {
       Util::ScaleDownStatic(barrier->transform(), false);
   for (auto& slot : line->slots) {
     OpenSlot(*slot);
-    line->currentAvailableSlot.Set(line->currentAvailableSlot.Value() + 1);
+    line->AddFreePlace();
   }
   _lineSubscriptions.push_back(SendCurrentInfoTicketEntrance().SendDataTicket(line, Id()));
   for (const Ref<GameObject>& fx : fxFreeCheckin) {
@@ -134,7 +134,7 @@ void TicketEntrance::CheckIn(const std::shared_ptr<Line>& line) {
     effects->ShowMoneyEffect(position + ConstString::OffSetHumanEffect);
   if (VisitorHandOver* flow = _guestManager.Get()) flow->GetListPlayableConstruction(guest);
   ReOrderLine(line);
-  line->currentGuestInQueue.Set(line->currentGuestInQueue.Value() - 1);
+  line->GuestLeft();
   if (AudioManager::Instance) AudioManager::Instance->PlayBuyTicketSound(ref ? ref->transform()->position() : position);
 }
 
@@ -147,11 +147,11 @@ void TicketEntrance::ReOrderLine(const std::shared_ptr<Line>& line) {
     CleanSlot(*slot);
   }
   std::weak_ptr<Line> weakLine = line;
+  line->ResetFreePlaces(static_cast<int>(line->slots.size()));
   for (size_t i = 0; i < waiting.size() && i < line->slots.size(); ++i) {
     Guest* guest = waiting[i].Get();
     std::shared_ptr<Slot> slot = line->slots[i];
-    slot->movingObject = Ref<AbstractMovingObject>(guest);
-    slot->isReserved = true;
+    slot->Reserve(Ref<AbstractMovingObject>(guest));
     std::weak_ptr<Slot> weakSlot = slot;
     VisitRef<Guest> visit(guest);
     guest->GotoPoint(slot->nodeId, [visit, weakSlot, weakLine] {
@@ -162,12 +162,11 @@ void TicketEntrance::ReOrderLine(const std::shared_ptr<Line>& line) {
       if (!g || !s || !l) return;
       if (!g->IsInLine()) {
         g->SetIsInLine(true);
-        l->currentGuestInQueue.Set(l->currentGuestInQueue.Value() + 1);
+        l->GuestJoined();
       }
-      s->isObjectInNode = true;
+      s->Arrive();
     });
   }
-  line->currentAvailableSlot.Set(static_cast<int>(line->slots.size()) - static_cast<int>(waiting.size()));
 }
 
 std::shared_ptr<Slot> TicketEntrance::GetEmptySlotOnGround() {

@@ -185,14 +185,10 @@ void GuestManager::ArriveAtEntrance(Guest* guest) {
     Guest* g = visit.Get();
     if (!g) return;
     g->SetIsInLine(true);
-    slot->isObjectInNode = true;
-    if (std::shared_ptr<Line> line = slot->parentLine())
-      line->currentGuestInQueue.Set(line->currentGuestInQueue.Value() + 1);
+    slot->Arrive();
+    if (std::shared_ptr<Line> line = slot->parentLine()) line->GuestJoined();
   });
-  slot->isReserved = true;
-  slot->movingObject = Ref<AbstractMovingObject>(guest);
-  if (std::shared_ptr<Line> line = slot->parentLine())
-    line->currentAvailableSlot.Set(line->currentAvailableSlot.Value() - 1);
+  slot->Reserve(Ref<AbstractMovingObject>(guest));
 }
 
 // --- Attractions --------------------------------------------------------------------------------------

@@ -68,12 +68,10 @@ class TicketEntranceTest : public RoadTest {
     std::shared_ptr<Line> line = LineOf(l);
     std::shared_ptr<Slot> slot = line->slots[static_cast<size_t>(place)];
     Guest* g = SpawnGuest(footpath->GetNodePositon(slot->nodeId));
-    slot->movingObject = Ref<AbstractMovingObject>(g);
-    slot->isReserved = true;
-    slot->isObjectInNode = true;
+    slot->Reserve(Ref<AbstractMovingObject>(g));
+    slot->Arrive();
     g->SetIsInLine(true);
-    line->currentAvailableSlot.Set(line->currentAvailableSlot.Value() - 1);
-    line->currentGuestInQueue.Set(line->currentGuestInQueue.Value() + 1);
+    line->GuestJoined();
     return g;
   }
 
@@ -81,9 +79,7 @@ class TicketEntranceTest : public RoadTest {
   void Reserve(int l, int place) {
     std::shared_ptr<Line> line = LineOf(l);
     std::shared_ptr<Slot> slot = line->slots[static_cast<size_t>(place)];
-    slot->movingObject = Ref<AbstractMovingObject>(SpawnGuest());
-    slot->isReserved = true;
-    line->currentAvailableSlot.Set(line->currentAvailableSlot.Value() - 1);
+    slot->Reserve(Ref<AbstractMovingObject>(SpawnGuest()));
   }
 
   // Where a place is in the entrance: line and place, or (-1, -1).
