@@ -135,7 +135,7 @@ void TicketEntrance::CheckIn(const std::shared_ptr<Line>& line) {
   if (VisitorHandOver* flow = _guestManager.Get()) flow->GetListPlayableConstruction(guest);
   ReOrderLine(line);
   line->GuestLeft();
-  if (AudioManager::Instance) AudioManager::Instance->PlayBuyTicketSound(ref ? ref->transform()->position() : position);
+  if (AudioManager::Instance()) AudioManager::Instance()->PlayBuyTicketSound(ref ? ref->transform()->position() : position);
 }
 
 void TicketEntrance::ReOrderLine(const std::shared_ptr<Line>& line) {

@@ -30,8 +30,8 @@ void WcArea::ExecuteLogic(Guest* guest, Callback callback) {
   WalkTo(visit, *toilet, [this, visit, callback](Guest* g) {
     g->transform()->SetRotation(Math::Identity());
     // Two visitors at once: the second one is quiet while the first one's sound still plays.
-    if (AudioManager::Instance && !AudioToolkit::Current().IsPlaying(_fartFX))
-      AudioManager::Instance->PlayAudioFxWithCameraDistance(_fartFX, g->transform()->position());
+    if (AudioManager::Instance() && !AudioToolkit::Current().IsPlaying(_fartFX))
+      AudioManager::Instance()->PlayAudioFxWithCameraDistance(_fartFX, g->transform()->position());
     Later(visit, delayOutSecond, [this, visit, callback](Guest*) {
       if (callback) callback();
       Later(visit, kBubbleDelay, [this, visit](Guest* after) {

@@ -14,6 +14,7 @@
 #include "platform/bus/MessageBus.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 #include "platform/object/Transform.h"
 #include "platform/object/VisitRef.h"
 #include "platform/pool/ObjectPool.h"
@@ -38,14 +39,14 @@ namespace cretacea {
 
 namespace {
 
-Ref<GuestManager> s_instance;
+SceneSingleton<GuestManager> s_instance;
 
 }  // namespace
 
 GuestManager* GuestManager::Instance() { return s_instance.Get(); }
 
 void GuestManager::Awake() {
-  if (!s_instance) s_instance = Ref<GuestManager>(this);
+  s_instance.Claim(this);
   FindParts();
 }
 
