@@ -50,26 +50,26 @@ void TicketEntrance::OnDestroy() {
 }
 
 void TicketEntrance::CreateSlotFromData() {
-  lines.clear();
+  lines_.clear();
   for (const SlotIDDataList& data : slotIdDataLists) {
     auto line = std::make_shared<Line>(data.isClosed);
     for (int node : data.slotDataList) {
       auto slot = std::make_shared<Slot>(Ref<AbstractMovingObject>(), node, false, true, false, line);
       line->slots.push_back(slot);
     }
-    lines.push_back(line);
+    lines_.push_back(line);
   }
 }
 
 void TicketEntrance::OpenSlotOnStart() {
   int stored = GameDataManager::currentAmountEntranceTicket();
-  int count = std::clamp(stored, 0, static_cast<int>(lines.size()));
+  int count = std::clamp(stored, 0, static_cast<int>(lines_.size()));
   if (stored > count)
-    Log::Error("{} entrance booths are stored but the entrance has only {} lines; {} open", stored, lines.size(),
+    Log::Error("{} entrance booths are stored but the entrance has only {} lines_; {} open", stored, lines_.size(),
                count);
   for (int i = 0; i < count; ++i) {
-    lines[static_cast<size_t>(i)]->index = i;
-    OpenLine(lines[static_cast<size_t>(i)]);
+    lines_[static_cast<size_t>(i)]->index = i;
+    OpenLine(lines_[static_cast<size_t>(i)]);
     _tempCountIndex = i;
   }
 }
@@ -171,7 +171,7 @@ void TicketEntrance::ReOrderLine(const std::shared_ptr<Line>& line) {
 
 std::shared_ptr<Slot> TicketEntrance::GetEmptySlotOnGround() {
   std::shared_ptr<Line> chosen;
-  for (auto& line : lines) {
+  for (auto& line : lines_) {
     if (line->isClosed) continue;
     // A later line wins only with strictly more free places, so ties keep the earlier line.
     if (!chosen || line->currentAvailableSlot.Value() > chosen->currentAvailableSlot.Value()) chosen = line;
@@ -183,14 +183,14 @@ std::shared_ptr<Slot> TicketEntrance::GetEmptySlotOnGround() {
 }
 
 bool TicketEntrance::HasEmptySlot() {
-  for (auto& line : lines)
+  for (auto& line : lines_)
     for (auto& slot : line->slots)
       if (CheckConditionOfSlot(*slot)) return true;
   return false;
 }
 
 void TicketEntrance::BuildNewTicketLine() {
-  for (auto& line : lines) {
+  for (auto& line : lines_) {
     if (!line->isClosed) continue;
     line->isClosed = false;
     ++_tempCountIndex;
@@ -218,16 +218,16 @@ Component* TicketEntrance::GetFirstCooldownUI() const {
 }
 
 void TicketEntrance::LockAllSlot() {
-  for (auto& line : lines)
+  for (auto& line : lines_)
     for (auto& slot : line->slots) slot->isLocked = true;
 }
 
 void TicketEntrance::UnlockAllLine() {
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const bool opened = std::find(_openedLines.begin(), _openedLines.end(), lines[i]) != _openedLines.end();
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    const bool opened = std::find(_openedLines.begin(), _openedLines.end(), lines_[i]) != _openedLines.end();
     if (opened) continue;
-    lines[i]->index = static_cast<int>(i);
-    OpenLine(lines[i]);
+    lines_[i]->index = static_cast<int>(i);
+    OpenLine(lines_[i]);
     _tempCountIndex = static_cast<int>(i);
   }
 }
