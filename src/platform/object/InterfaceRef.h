@@ -15,7 +15,6 @@ template <typename I>
 class InterfaceRef {
  public:
   InterfaceRef() = default;
-  InterfaceRef(std::nullptr_t) {}
   // From a component that carries the interface (no cast at run time).
   template <typename T, typename = std::enable_if_t<std::is_base_of_v<Component, T> && std::is_base_of_v<I, T>>>
   InterfaceRef(T* c) : ref_(c), iface_(c) {}
