@@ -45,19 +45,10 @@ class AbstractPlayableConstruction : public AbstractContruction {
   SectionEnum sectionEnum = SectionEnum::Section1;  // scene
   // The model per level (scene); none builds no model.
   std::shared_ptr<const ModelLevelDataScriptableObject> modelLevelDataScriptableObject;
-  Ref<PlayableContructionManager> _playableContructionManager;
   // The ride timer over the attraction (a CooldownWidget component; scene, may be absent).
   Ref<Component> _cooldownUi;
-  int slotCount = 0;
-  std::vector<std::shared_ptr<Slot>> _listSlot;
-  Vec3 _outPosition{0.f};
-  Ref<Graphway> _graphway;
   // A ride runs, from the start of Play to the end of the release.
   bool IsPlaying = false;
-  Ref<PlaySection> _playSection;
-  // The visitor flow (a VisitorHandOver component).
-  InterfaceRef<VisitorHandOver> _guestManager;
-  std::vector<ModelLevelData> levelData;
 
   void Awake() override;
   void Start() override;
@@ -135,6 +126,8 @@ class AbstractPlayableConstruction : public AbstractContruction {
   // Runs `action` after `seconds` of game time, unless this attraction is gone by then.
   uint64_t AddDelay(float seconds, std::function<void()> action);
 
+  // The places of the line, counted and listed at the start.
+  int slotCount = 0;
   std::vector<Ref<AbstractMovingObject>> _tempListGuest;
   std::shared_ptr<Line> _line;
   int _tempCount = 0;
@@ -146,6 +139,14 @@ class AbstractPlayableConstruction : public AbstractContruction {
   void ScheduleModelLoad(const ModelLevelData& entry);
   void ArriveAtTicketNode(AbstractMovingObject* guest);
 
+  Ref<PlayableContructionManager> _playableContructionManager;
+  std::vector<std::shared_ptr<Slot>> _listSlot;
+  Vec3 _outPosition{0.f};
+  Ref<Graphway> _graphway;
+  Ref<PlaySection> _playSection;
+  // The visitor flow (a VisitorHandOver component).
+  InterfaceRef<VisitorHandOver> _guestManager;
+  std::vector<ModelLevelData> levelData;
   RoutineHandle _release;
   Subscription _rideCheck;
   // Seats of the ride being started, as the mechanism reported them.

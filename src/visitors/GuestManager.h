@@ -50,8 +50,6 @@ class GuestManager : public Component, public VisitorHandOver {
   Ref<CarParkController> _carParkController;
   Ref<PlayableContructionManager> _playableContructionManager;
   Ref<AdditionalConstructionManager> _additionalConstructionManager;
-  // The bubbles and emotions over visitors (a GuestReactions component).
-  InterfaceRef<GuestReactions> _guestManagerBubbleText;
 
   // The first manager made while it lives; after a reload, the new scene's.
   static GuestManager* Instance();
@@ -103,6 +101,9 @@ class GuestManager : public Component, public VisitorHandOver {
   void ArriveAtEntrance(Guest* guest);
   void ArriveAtCar(Guest* guest);
   void EndStroll(Guest* guest);
+
+  // The bubbles and emotions over visitors (a GuestReactions component), found before the first frame.
+  InterfaceRef<GuestReactions> _guestManagerBubbleText;
 };
 
 }  // namespace cretacea
