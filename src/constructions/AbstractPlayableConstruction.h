@@ -45,8 +45,10 @@ class AbstractPlayableConstruction : public AbstractContruction {
   SectionEnum sectionEnum = SectionEnum::Section1;  // scene
   // The model per level (scene); none builds no model.
   std::shared_ptr<const ModelLevelDataScriptableObject> modelLevelDataScriptableObject;
+  Ref<PlayableContructionManager> _playableContructionManager;
   // The ride timer over the attraction (a CooldownWidget component; scene, may be absent).
   Ref<Component> _cooldownUi;
+  int slotCount = 0;
   // A ride runs, from the start of Play to the end of the release.
   bool IsPlaying = false;
 
@@ -126,8 +128,6 @@ class AbstractPlayableConstruction : public AbstractContruction {
   // Runs `action` after `seconds` of game time, unless this attraction is gone by then.
   uint64_t AddDelay(float seconds, std::function<void()> action);
 
-  // The places of the line, counted and listed at the start.
-  int slotCount = 0;
   std::vector<Ref<AbstractMovingObject>> _tempListGuest;
   std::shared_ptr<Line> _line;
   int _tempCount = 0;
@@ -139,7 +139,6 @@ class AbstractPlayableConstruction : public AbstractContruction {
   void ScheduleModelLoad(const ModelLevelData& entry);
   void ArriveAtTicketNode(AbstractMovingObject* guest);
 
-  Ref<PlayableContructionManager> _playableContructionManager;
   std::vector<std::shared_ptr<Slot>> _listSlot;
   Vec3 _outPosition{0.f};
   Ref<Graphway> _graphway;

@@ -168,9 +168,9 @@ TEST_F(BackupCarParkTest, TheBoothBuildMessageOpensABoothWhoseLineVisitorsUseWit
   host.RunFor(0.7);
   EXPECT_TRUE(Obj("BoothFx 1")->activeSelf());
   EXPECT_FALSE(Obj("BoothFx 2")->activeSelf());
-  ASSERT_EQ(entrance->barriers().size(), 4u);
-  EXPECT_FLOAT_EQ(entrance->barriers()[0]->transform()->localScale().x, 0.f) << "the open booth's barrier is gone";
-  EXPECT_FLOAT_EQ(entrance->barriers()[1]->transform()->localScale().x, 1.f);
+  ASSERT_EQ(entrance->_barriers.size(), 4u);
+  EXPECT_FLOAT_EQ(entrance->_barriers[0]->transform()->localScale().x, 0.f) << "the open booth's barrier is gone";
+  EXPECT_FLOAT_EQ(entrance->_barriers[1]->transform()->localScale().x, 1.f);
   EXPECT_FALSE(Obj("BoothCooldown 2")->FindChildByName("Fill")->activeSelf()) << "the bar hides while idle";
 
   MessageBus& bus = MessageBus::Current();
@@ -182,10 +182,10 @@ TEST_F(BackupCarParkTest, TheBoothBuildMessageOpensABoothWhoseLineVisitorsUseWit
   EXPECT_FALSE(Obj("BoothFx 3")->activeSelf());
   // The booth row's check-in time for the new booth.
   bus.Send("UpgradeEntrance", std::map<std::string, std::string>{{"indexBuilding", "1"}, {"duration", "2.5"}});
-  ASSERT_EQ(entrance->contructionCountDowns().size(), 2u);
-  EXPECT_FLOAT_EQ(entrance->contructionCountDowns()[1]->TimeCountDown(), 2.5f);
+  ASSERT_EQ(entrance->_contructionCountDowns.size(), 2u);
+  EXPECT_FLOAT_EQ(entrance->_contructionCountDowns[1]->TimeCountDown(), 2.5f);
   host.RunFor(0.7);
-  EXPECT_FLOAT_EQ(entrance->barriers()[1]->transform()->localScale().x, 0.f);
+  EXPECT_FLOAT_EQ(entrance->_barriers[1]->transform()->localScale().x, 0.f);
 
   // A visitor reaches the new booth's head: its bar shows and empties, then the visitor pays.
   int tickets = 0;
