@@ -26,19 +26,15 @@ uint64_t AbstractAdditionalConstruction::BeginVisit(Guest* guest) {
   }
   const uint64_t id = _nextVisit++;
   Visit& v = _visits[id];
-  v.guest = Ref<Guest>(guest);
-  v.serial = guest ? guest->gameObject()->visitSerial() : 0;
+  v.guest = VisitRef<Guest>(guest);
   return id;
 }
 
 Guest* AbstractAdditionalConstruction::VisitGuest(uint64_t visit) const {
   auto it = _visits.find(visit);
   if (it == _visits.end()) return nullptr;
-  Guest* guest = it->second.guest.Get();
-  // Back in the pool (inactive) or out again as another visitor (a new serial): the visit is over.
-  if (!guest || !guest->gameObject()->activeInHierarchy() || guest->gameObject()->visitSerial() != it->second.serial)
-    return nullptr;
-  return guest;
+  // Back in the pool or out again as another visitor: the visit is over.
+  return it->second.guest.Get();
 }
 
 std::function<void()> AbstractAdditionalConstruction::Resume(uint64_t visit, std::function<void(Guest*)> step) {

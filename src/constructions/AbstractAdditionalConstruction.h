@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/object/Component.h"
-#include "platform/object/Ref.h"
+#include "platform/object/VisitRef.h"
 #include "platform/routine/Routine.h"
 
 #include <cstdint>
@@ -32,7 +32,7 @@ class AbstractAdditionalConstruction : public Component {
  protected:
   // Opens a visit of this visitor (its current pool visit); returns its number.
   uint64_t BeginVisit(Guest* guest);
-  // The visitor of a visit, while that same visit is under way (alive, active, not reused); else nullptr.
+  // The visitor of a visit, while that same visit is under way (see VisitRef); else nullptr.
   Guest* VisitGuest(uint64_t visit) const;
   // Walks the visitor to a node; `arrived` runs on arrival while the visit is under way.
   void WalkTo(uint64_t visit, int nodeId, std::function<void(Guest*)> arrived);
@@ -46,8 +46,7 @@ class AbstractAdditionalConstruction : public Component {
   std::function<void()> Resume(uint64_t visit, std::function<void(Guest*)> step);
 
   struct Visit {
-    Ref<Guest> guest;
-    uint32_t serial = 0;
+    VisitRef<Guest> guest;
     std::vector<RoutineHandle> pending;
   };
   std::map<uint64_t, Visit> _visits;

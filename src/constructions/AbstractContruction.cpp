@@ -11,11 +11,7 @@ bool AbstractContruction::CheckConditionOfSlot(const Slot& slot) {
   return !slot.isLocked && !slot.isReserved && !slot.movingObject.Alive() && !slot.isObjectInNode;
 }
 
-void AbstractContruction::CleanSlot(Slot& slot) {
-  slot.isObjectInNode = false;
-  slot.movingObject.Reset();
-  slot.isReserved = false;
-}
+void AbstractContruction::CleanSlot(Slot& slot) { slot.Free(); }
 
 void AbstractContruction::OpenSlot(Slot& slot) {
   CleanSlot(slot);
@@ -32,20 +28,17 @@ void AbstractContruction::ReOrderLine(const std::shared_ptr<Line>& line) {
     if (slot->movingObject.Alive()) tempList.push_back(slot->movingObject);
     CleanSlot(*slot);
   }
-  int placed = 0;
+  line->ResetFreePlaces(static_cast<int>(slots.size()));
   for (size_t i = 0; i < tempList.size() && i < slots.size(); ++i) {
     AbstractMovingObject* mover = tempList[i].Get();
     std::shared_ptr<Slot> slot = slots[i];
     if (!mover || !slot) continue;
-    slot->movingObject = tempList[i];
-    slot->isReserved = true;
-    ++placed;
+    slot->Reserve(tempList[i]);
     std::weak_ptr<Slot> weak = slot;
     mover->GotoPoint(slot->nodeId, [weak] {
-      if (auto s = weak.lock()) s->isObjectInNode = true;
+      if (auto s = weak.lock()) s->Arrive();
     });
   }
-  line->currentAvailableSlot.Set(static_cast<int>(slots.size()) - placed);
 }
 
 }  // namespace cretacea

@@ -18,6 +18,7 @@
 #include "platform/bus/MessageBus.h"
 #include "platform/log/Log.h"
 #include "platform/object/Transform.h"
+#include "platform/object/VisitRef.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
@@ -62,7 +63,7 @@ void AbstractPlayableConstruction::Start() {
     Log::Error("The attraction {} finds no visitors' path", ToString(constructionType));
   }
 
-  if (VisitorHandOver* flow = VisitorHandOver::Find()) _guestManager = Ref<Component>(dynamic_cast<Component*>(flow));
+  _guestManager = InterfaceRef<VisitorHandOver>::Of(VisitorHandOver::Find());
 
   CreateSlotFromData();
   OpenSlotOnStart();
@@ -96,12 +97,12 @@ void AbstractPlayableConstruction::OpenSlotOnStart() {
       std::min(GameDataManager::GetAmountQueueConstruction(constructionType), static_cast<int>(_line->slots.size()));
   for (int i = 0; i < n; ++i) {
     OpenSlot(*_line->slots[static_cast<size_t>(i)]);
-    _line->currentAvailableSlot.Set(_line->currentAvailableSlot.Value() + 1);
+    _line->AddFreePlace();
   }
 }
 
 VisitorHandOver* AbstractPlayableConstruction::guestManager() const {
-  return dynamic_cast<VisitorHandOver*>(_guestManager.Get());
+  return _guestManager.Get();
 }
 
 CooldownUI* AbstractPlayableConstruction::cooldownUi() const { return _cooldownUi.Get(); }
@@ -164,8 +165,7 @@ void AbstractPlayableConstruction::HandleGuestCome(AbstractMovingObject* guest) 
     return;
   }
   std::shared_ptr<Slot> slot = GetEmptySlotOnGround();
-  slot->isReserved = true;
-  slot->movingObject = Ref<AbstractMovingObject>(guest);
+  slot->Reserve(Ref<AbstractMovingObject>(guest));
   visitor->destinationSlot = slot;
 
   if (!_sectionNodeData.ticketBoothNode) {
@@ -175,7 +175,7 @@ void AbstractPlayableConstruction::HandleGuestCome(AbstractMovingObject* guest) 
     return;
   }
   Ref<AbstractPlayableConstruction> self(this);
-  Ref<AbstractMovingObject> who(guest);
+  VisitRef<AbstractMovingObject> who(guest);
   guest->GotoPoint(_sectionNodeData.ticketBoothNode->number, [self, who] {
     AbstractPlayableConstruction* a = self.Get();
     AbstractMovingObject* g = who.Get();
@@ -193,11 +193,10 @@ void AbstractPlayableConstruction::ArriveAtTicketNode(AbstractMovingObject* gues
 
   // The visitor waits at the booth, then walks to its place (a re-order may have moved it meanwhile).
   // The pool reuses visitors, so the wait checks that the same visit is still under way.
-  Ref<AbstractMovingObject> who(guest);
-  uint32_t visit = guest->gameObject()->visitSerial();
-  visitor->coroutine = Util::DelayFromSecond(kTicketWait, [who, visit] {
+  VisitRef<AbstractMovingObject> who(guest);
+  visitor->coroutine = Util::DelayFromSecond(kTicketWait, [who] {
     AbstractMovingObject* g = who.Get();
-    if (!g || g->gameObject()->visitSerial() != visit) return;
+    if (!g) return;
     QueueGuest* v = QueueGuest::Of(g);
     std::shared_ptr<Slot> slot = v->destinationSlot;
     if (!slot) return;
@@ -206,7 +205,7 @@ void AbstractPlayableConstruction::ArriveAtTicketNode(AbstractMovingObject* gues
       if (!arrived) return;
       QueueGuest* q = QueueGuest::Of(arrived);
       q->SetIsInLine(true);
-      slot->isObjectInNode = true;
+      slot->Arrive();
       q->isOnTheLine = false;
       MessageBus::Current().Send(ConstString::GuestInQueueEvent);
     });
@@ -278,7 +277,7 @@ void AbstractPlayableConstruction::ReOrderLine(const std::shared_ptr<Line>& line
   if (!line) return;
   tempListGuestInNode.clear();
   tempListGuestNotInNode.clear();
-  line->currentAvailableSlot.Set(
+  line->ResetFreePlaces(
       std::min(GameDataManager::GetAmountQueueConstruction(constructionType), static_cast<int>(line->slots.size())));
   for (const auto& slot : line->slots) {
     if (slot->movingObject.Alive()) {
@@ -293,18 +292,16 @@ void AbstractPlayableConstruction::ReOrderLine(const std::shared_ptr<Line>& line
   auto take = [&](size_t index, const Ref<AbstractMovingObject>& mover) -> std::shared_ptr<Slot> {
     if (index >= line->slots.size()) return nullptr;
     std::shared_ptr<Slot> slot = line->slots[index];
-    slot->movingObject = mover;
-    slot->isReserved = true;
-    line->currentAvailableSlot.Set(line->currentAvailableSlot.Value() - 1);
+    slot->Reserve(mover);
     return slot;
   };
   for (size_t i = 0; i < tempListGuestInNode.size(); ++i) {
-    Ref<AbstractMovingObject> who = tempListGuestInNode[i];
-    std::shared_ptr<Slot> slot = take(i, who);
-    AbstractMovingObject* mover = who.Get();
+    std::shared_ptr<Slot> slot = take(i, tempListGuestInNode[i]);
+    AbstractMovingObject* mover = tempListGuestInNode[i].Get();
     if (!slot || !mover) continue;
+    VisitRef<AbstractMovingObject> who(mover);
     mover->GotoPoint(slot->nodeId, [who, slot] {
-      slot->isObjectInNode = true;
+      slot->Arrive();
       QueueGuest* g = QueueGuest::Of(who.Get());
       if (g && !g->IsInLine()) {
         g->SetIsInLine(true);
@@ -314,17 +311,17 @@ void AbstractPlayableConstruction::ReOrderLine(const std::shared_ptr<Line>& line
   }
   const size_t base = tempListGuestInNode.size();
   for (size_t j = 0; j < tempListGuestNotInNode.size(); ++j) {
-    Ref<AbstractMovingObject> who = tempListGuestNotInNode[j];
-    std::shared_ptr<Slot> slot = take(base + j, who);
-    AbstractMovingObject* mover = who.Get();
+    std::shared_ptr<Slot> slot = take(base + j, tempListGuestNotInNode[j]);
+    AbstractMovingObject* mover = tempListGuestNotInNode[j].Get();
     QueueGuest* g = QueueGuest::Of(mover);
     if (!slot || !g) continue;
     g->destinationSlot = slot;
     if (g->isOnTheLine) {
+      VisitRef<AbstractMovingObject> who(mover);
       mover->GotoPoint(slot->nodeId, [who, slot] {
         QueueGuest* q = QueueGuest::Of(who.Get());
         if (!q) return;
-        slot->isObjectInNode = true;
+        slot->Arrive();
         q->SetIsInLine(true);
         MessageBus::Current().Send(ConstString::GuestInQueueEvent);
         q->isOnTheLine = false;
@@ -488,12 +485,12 @@ void AbstractPlayableConstruction::MoveGuestToGame() {
   if (!mover) return;
   mover->MAX_SPEED = 15.f;
   std::shared_ptr<Slot> slot = _line->slots.front();
-  slot->movingObject = Ref<AbstractMovingObject>(mover);
+  slot->Reserve(Ref<AbstractMovingObject>(mover));
   if (Graphway* graph = _graphway.Get()) mover->transform()->SetPosition(graph->GetNodePositon(slot->nodeId));
-  Ref<AbstractMovingObject> who(mover);
+  VisitRef<AbstractMovingObject> who(mover);
   mover->GotoPoint(slot->nodeId, [who, slot] {
     if (QueueGuest* g = QueueGuest::Of(who.Get())) g->SetIsInLine(true);
-    slot->isObjectInNode = true;
+    slot->Arrive();
   });
 }
 

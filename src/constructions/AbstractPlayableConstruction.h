@@ -16,6 +16,7 @@
 #include "platform/bus/Message.h"
 #include "platform/math/Math.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/InterfaceRef.h"
 #include "platform/reactive/Reactive.h"
 #include "platform/routine/Routine.h"
 #include "visitors/SectionNodeData.h"
@@ -48,15 +49,8 @@ class AbstractPlayableConstruction : public AbstractContruction {
   // The ride timer over the attraction (scene, may be absent).
   Ref<CooldownUI> _cooldownUi;
   int slotCount = 0;
-  std::vector<std::shared_ptr<Slot>> _listSlot;
-  Vec3 _outPosition{0.f};
-  Ref<Graphway> _graphway;
   // A ride runs, from the start of Play to the end of the release.
   bool IsPlaying = false;
-  Ref<PlaySection> _playSection;
-  // The visitor flow (a VisitorHandOver component).
-  Ref<Component> _guestManager;
-  std::vector<ModelLevelData> levelData;
 
   void Awake() override;
   void Start() override;
@@ -145,6 +139,13 @@ class AbstractPlayableConstruction : public AbstractContruction {
   void ScheduleModelLoad(const ModelLevelData& entry);
   void ArriveAtTicketNode(AbstractMovingObject* guest);
 
+  std::vector<std::shared_ptr<Slot>> _listSlot;
+  Vec3 _outPosition{0.f};
+  Ref<Graphway> _graphway;
+  Ref<PlaySection> _playSection;
+  // The visitor flow (a VisitorHandOver component).
+  InterfaceRef<VisitorHandOver> _guestManager;
+  std::vector<ModelLevelData> levelData;
   RoutineHandle _release;
   Subscription _rideCheck;
   // Seats of the ride being started, as the mechanism reported them.

@@ -2,12 +2,14 @@
 #include "constructions/CarParkController.h"
 
 #include "constructions/CarParkModelManager.h"
+#include "constructions/VisitorHandOver.h"
 #include "core/ConstString.h"
 #include "core/GameDataManager.h"
 #include "platform/bus/MessageBus.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
+#include "platform/object/VisitRef.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/random/Random.h"
 #include "platform/routine/Scheduler.h"
@@ -18,7 +20,6 @@
 #include "visitors/CarShakeAnimation.h"
 #include "visitors/CarSpawner.h"
 #include "visitors/Guest.h"
-#include "visitors/GuestManager.h"
 #include "visitors/Line.h"
 #include "visitors/Slot.h"
 #include "visitors/paths/CarPath.h"
@@ -50,12 +51,6 @@ void ReturnCarToPool(Car* car) {
   }
 }
 
-// True while the car is on the same trip as when the step was ordered (pooled cars come back).
-bool SameTrip(const Ref<Car>& ref, uint32_t trip) {
-  Car* car = ref.Get();
-  return car && car->gameObject()->visitSerial() == trip;
-}
-
 }  // namespace
 
 // --- Set-up -----------------------------------------------------------------------------------------
@@ -64,7 +59,7 @@ void CarParkController::Awake() {
   _carPath = Ref<Graphway>(GraphOf<CarPath>());
   if (!_carPath) Log::Error("The car park finds no car road (CarPath)");
   _carSpawner = Ref<CarSpawner>(World::Current().FindObjectOfType<CarSpawner>(true));
-  _guestManager = Ref<GuestManager>(World::Current().FindObjectOfType<GuestManager>(true));
+  _guestManager = InterfaceRef<VisitorHandOver>::Of(VisitorHandOver::Find());
   _carParkModelManager = Ref<CarParkModelManager>(World::Current().FindObjectOfType<CarParkModelManager>(true));
 
   // A node listed twice keeps its first place and takes the later backing-out node.
@@ -84,7 +79,7 @@ void CarParkController::Awake() {
   for (int node : slotIdWatingLineData.slotDataList) {
     _slotWaitingCarLine->slots.push_back(
         std::make_shared<Slot>(Ref<AbstractMovingObject>(), node, false, false, false, _slotWaitingCarLine));
-    _slotWaitingCarLine->currentAvailableSlot.Set(_slotWaitingCarLine->currentAvailableSlot.Value() + 1);
+    _slotWaitingCarLine->AddFreePlace();
   }
 }
 
@@ -193,10 +188,11 @@ void CarParkController::AddDelay(float seconds, std::function<void()> action) {
 namespace {
 
 // Seats the new car's visitors at the end of the frame in which it joined the line.
-Routine SeatVisitorsAtEndOfFrame(Ref<Car> car, uint32_t trip, Ref<GuestManager> flow) {
+Routine SeatVisitorsAtEndOfFrame(VisitRef<Car> trip, InterfaceRef<VisitorHandOver> flow) {
   co_await EndOfFrame();
-  if (!SameTrip(car, trip)) co_return;
-  if (GuestManager* manager = flow.Get()) manager->SpawnGuestOnCar(car.Get());
+  Car* car = trip.Get();
+  if (!car) co_return;
+  if (VisitorHandOver* manager = flow.Get()) manager->SpawnGuestOnCar(car);
 }
 
 }  // namespace
@@ -215,17 +211,14 @@ void CarParkController::GotoWaitingLine(Car* car) {
     ReturnCarToPool(car);
     return;
   }
-  Ref<Car> ref(car);
-  const uint32_t trip = car->gameObject()->visitSerial();
+  VisitRef<Car> trip(car);
   std::weak_ptr<Slot> weak = place;
-  place->movingObject = Ref<AbstractMovingObject>(car);
-  place->isReserved = true;
-  _slotWaitingCarLine->currentAvailableSlot.Set(_slotWaitingCarLine->currentAvailableSlot.Value() - 1);
-  car->GotoPoint(place->nodeId, [ref, trip, weak] {
+  place->Reserve(Ref<AbstractMovingObject>(car));
+  car->GotoPoint(place->nodeId, [trip, weak] {
     auto s = weak.lock();
-    if (s && SameTrip(ref, trip) && s->movingObject == ref.Get()) s->isObjectInNode = true;
+    if (Car* c = trip.Get(); s && c && s->movingObject == c) s->Arrive();
   });
-  StartRoutine(this, SeatVisitorsAtEndOfFrame(ref, trip, _guestManager));
+  StartRoutine(this, SeatVisitorsAtEndOfFrame(trip, _guestManager));
 }
 
 void CarParkController::Admission() {
@@ -256,19 +249,18 @@ void CarParkController::AdmitHeadCar() {
 }
 
 void CarParkController::ParkOnGround(Car* car, const std::shared_ptr<CarSlot>& slot) {
-  Ref<Car> ref(car);
-  const uint32_t trip = car->gameObject()->visitSerial();
+  VisitRef<Car> trip(car);
   Ref<CarParkController> self(this);
   std::weak_ptr<CarSlot> weak = slot;
   // Marked at once, so a car admitted in the next frame takes another place.
   slot->movingObject = Ref<AbstractMovingObject>(car);
   slot->isObjectInNode = true;
   slot->isReserved = true;
-  car->GotoPoint(slot->nodeId, [self, ref, trip, weak] {
+  car->GotoPoint(slot->nodeId, [self, trip, weak] {
     CarParkController* park = self.Get();
     auto place = weak.lock();
-    if (!park || !place || !SameTrip(ref, trip)) return;
-    Car* c = ref.Get();
+    Car* c = trip.Get();
+    if (!park || !place || !c) return;
     MessageBus::Current().Send(ConstString::CarIn);
     if (CarShakeAnimation* shake = c->ShakeAnimation()) shake->PauseShakeAnim();
     CarSeatingController* seating = c->SeatingController();
@@ -280,19 +272,18 @@ void CarParkController::ParkOnGround(Car* car, const std::shared_ptr<CarSlot>& s
         driver->Info().CarSlot = place;
       }
     if (seating) seating->ReleaseGuest();
-    if (GuestManager* flow = park->_guestManager.Get()) flow->TakeDownGuestFromCar(seated, c);
+    if (VisitorHandOver* flow = park->_guestManager.Get()) flow->TakeDownGuestFromCar(seated, c);
   });
 }
 
 void CarParkController::ParkInBasement(Car* car) {
-  Ref<Car> ref(car);
-  const uint32_t trip = car->gameObject()->visitSerial();
+  VisitRef<Car> trip(car);
   Ref<CarParkController> self(this);
   --_basementSlot;
-  car->GotoPoint(basementCarInNodeId.number, [self, ref, trip] {
+  car->GotoPoint(basementCarInNodeId.number, [self, trip] {
     CarParkController* park = self.Get();
-    if (!park || !SameTrip(ref, trip)) return;
-    Car* c = ref.Get();
+    Car* c = trip.Get();
+    if (!park || !c) return;
     MessageBus::Current().Send(ConstString::CarIn);
     CarSeatingController* seating = c->SeatingController();
     std::vector<Ref<Guest>> seated;
@@ -305,7 +296,7 @@ void CarParkController::ParkInBasement(Car* car) {
     // entrance) must already know to fetch its car at the basement.
     if (!seated.empty())
       if (Guest* driver = seated.front().Get()) driver->Info().IsFromBasement = true;
-    if (GuestManager* flow = park->_guestManager.Get()) flow->TakeDownGuestFromCar(seated, nullptr);
+    if (VisitorHandOver* flow = park->_guestManager.Get()) flow->TakeDownGuestFromCar(seated, nullptr);
     ReturnCarToPool(c);
   });
 }
@@ -315,7 +306,7 @@ void CarParkController::ParkInBasement(Car* car) {
 void CarParkController::CarGoAway(Car* car, const std::shared_ptr<CarSlot>& carSlot, Guest* guest) {
   if (!car) {
     Log::Error("A driver left without a car; the driver goes back to the pool");
-    if (GuestManager* flow = _guestManager.Get(); flow && guest) flow->ReturnPool(guest);
+    if (VisitorHandOver* flow = _guestManager.Get(); flow && guest) flow->ReturnPool(guest);
     return;
   }
   CarBackWardController* backward =
@@ -331,16 +322,16 @@ void CarParkController::CarGoAway(Car* car, const std::shared_ptr<CarSlot>& carS
   if (carSlot && backward && reversed) {
     backward->ChangeToBackwardParent();
     MessageBus::Current().Send(kCarStartBackwardEvent, Car::Payload(car));
-    Ref<Car> ref(car);
+    VisitRef<Car> trip(car);
     Ref<CarBackWardController> pivots(backward);
-    const uint32_t trip = car->gameObject()->visitSerial();
     Ref<CarParkController> self(this);
-    reversed->GotoPoint(carSlot->backwardNodeId, [self, ref, pivots, trip] {
+    reversed->GotoPoint(carSlot->backwardNodeId, [self, pivots, trip] {
       CarParkController* park = self.Get();
-      if (!park || !SameTrip(ref, trip)) return;
+      Car* c = trip.Get();
+      if (!park || !c) return;
       if (CarBackWardController* b = pivots.Get()) b->ChangeToForwardParent();
-      MessageBus::Current().Send(kCarStopBackwardEvent, Car::Payload(ref.Get()));
-      park->DriveToExit(ref.Get());
+      MessageBus::Current().Send(kCarStopBackwardEvent, Car::Payload(c));
+      park->DriveToExit(c);
     });
   } else {
     DriveToExit(car);
@@ -349,12 +340,11 @@ void CarParkController::CarGoAway(Car* car, const std::shared_ptr<CarSlot>& carS
 }
 
 void CarParkController::DriveToExit(Car* car) {
-  Ref<Car> ref(car);
-  const uint32_t trip = car->gameObject()->visitSerial();
+  VisitRef<Car> trip(car);
   Ref<CarParkController> self(this);
-  car->GotoPoint(goAwayNodeId.number, [self, ref, trip] {
+  car->GotoPoint(goAwayNodeId.number, [self, trip] {
     CarParkController* park = self.Get();
-    if (park && SameTrip(ref, trip)) park->ArriveAtExit(ref.Get());
+    if (Car* c = trip.Get(); park && c) park->ArriveAtExit(c);
   });
 }
 
@@ -367,7 +357,7 @@ void CarParkController::ArriveAtExit(Car* car) {
   }
   if (!seated.empty())
     if (Guest* driver = seated.front().Get())
-      if (GuestManager* flow = _guestManager.Get()) flow->ReturnPool(driver);
+      if (VisitorHandOver* flow = _guestManager.Get()) flow->ReturnPool(driver);
   if (seating) seating->ClearList();
   ReturnCarToPool(car);
 }
@@ -382,7 +372,7 @@ void CarParkController::SpawnCarFromBasementAndGoAway(Guest* guest) {
   if (!car) {
     Log::Error("No car for a driver leaving the basement; the driver goes back to the pool");
     if (go) pools->Despawn(go);
-    if (GuestManager* flow = _guestManager.Get(); flow && guest) flow->ReturnPool(guest);
+    if (VisitorHandOver* flow = _guestManager.Get(); flow && guest) flow->ReturnPool(guest);
     return;
   }
   if (CarSeatingController* seating = car->SeatingController(); seating && guest)

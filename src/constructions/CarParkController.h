@@ -7,6 +7,7 @@
 #include "constructions/AbstractContruction.h"
 #include "constructions/CarParkLine.h"
 #include "constructions/SlotIDCarParckDataList.h"
+#include "platform/object/InterfaceRef.h"
 #include "platform/object/Ref.h"
 #include "platform/reactive/Reactive.h"
 #include "visitors/CarSlot.h"
@@ -26,9 +27,9 @@ class CarParkModelManager;
 class CarSpawner;
 class Graphway;
 class Guest;
-class GuestManager;
 class Line;
 class Slot;
+class VisitorHandOver;
 
 class CarParkController : public AbstractContruction {
  public:
@@ -44,29 +45,18 @@ class CarParkController : public AbstractContruction {
   SlotIDDataList slotIdWatingLineData;
   // Scene: the ground places in groups.
   std::vector<SlotIDCarParckDataList> slotIdDataLists;
-  // Ground place node -> its backing-out node, in the order the places were first listed.
-  std::vector<std::pair<int, int>> listNodeCarParkIds;
-  std::shared_ptr<CarParkLine> carParkLine;
-  // Free spaces in the basement.
-  int _basementSlot = 0;
   NodeIdData basementCarInNodeId;   // scene
   NodeIdData basementCarOutNodeId;  // scene
   NodeIdData goAwayNodeId;          // scene: leaving cars disappear here
-  Ref<GuestManager> _guestManager;
-  Ref<CarParkModelManager> _carParkModelManager;
-  bool _isOpenedBasement = false;
-  // All spaces bought: ground and basement.
-  int _totalCurrentOpenedSpace = 0;
-  // Raised when a car is admitted, lowered 2 s later when no space is left (the barrier follows it).
-  ReactiveValue<bool> propertyhasEmptySlot{false};
-  Ref<CarSpawner> _carSpawner;
-  // The car road (the graph on the object marked CarPath).
-  Ref<Graphway> _carPath;
-  std::shared_ptr<Line> _slotWaitingCarLine;
+  // Free spaces in the basement (run-time; the tests of a park without a basement set it).
+  int _basementSlot = 0;
 
   CarParkController() { constructionType = ConstructionType::CAR_PARK; }
 
   const std::shared_ptr<CarParkLine>& ParkLine() const { return carParkLine; }
+  bool isOpenedBasement() const { return _isOpenedBasement; }
+  // All spaces bought: ground and basement.
+  int totalCurrentOpenedSpace() const { return _totalCurrentOpenedSpace; }
   ReactiveValue<bool>& PropertyhasEmptySlot() { return propertyhasEmptySlot; }
   // The spawner produces a car only while this line's currentAvailableSlot is above 0.
   const std::shared_ptr<Line>& slotWaitingCarLine() const { return _slotWaitingCarLine; }
@@ -115,6 +105,19 @@ class CarParkController : public AbstractContruction {
   // Runs `action` after `seconds` of game time while the car park lives.
   void AddDelay(float seconds, std::function<void()> action);
 
+  // Ground place node -> its backing-out node, in the order the places were first listed.
+  std::vector<std::pair<int, int>> listNodeCarParkIds;
+  std::shared_ptr<CarParkLine> carParkLine;
+  InterfaceRef<VisitorHandOver> _guestManager;
+  Ref<CarParkModelManager> _carParkModelManager;
+  bool _isOpenedBasement = false;
+  int _totalCurrentOpenedSpace = 0;
+  // Raised when a car is admitted, lowered 2 s later when no space is left (the barrier follows it).
+  ReactiveValue<bool> propertyhasEmptySlot{false};
+  Ref<CarSpawner> _carSpawner;
+  // The car road (the graph on the object marked CarPath).
+  Ref<Graphway> _carPath;
+  std::shared_ptr<Line> _slotWaitingCarLine;
   Subscription _admission;
 };
 

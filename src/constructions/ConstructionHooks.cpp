@@ -23,19 +23,19 @@ std::function<void(AbstractMovingObject*)> ConstructionHooks::showBubbleHappyAft
 std::function<void(Transform*)> ConstructionHooks::activeDinoBubble;
 
 void ConstructionHooks::ShowMoneyEffect(const Vec3& position) {
-  if (EffectManager::Instance) EffectManager::Instance->ShowMoneyEffect(position);
+  if (EffectManager::Instance()) EffectManager::Instance()->ShowMoneyEffect(position);
 }
 void ConstructionHooks::ShowTakeGuestFx(const Vec3& position) {
-  if (EffectManager::Instance) EffectManager::Instance->ShowTakeGuestFx(position);
+  if (EffectManager::Instance()) EffectManager::Instance()->ShowTakeGuestFx(position);
 }
 GameObject* ConstructionHooks::ShowCollectMoneyFx(const Vec3& position) {
-  return EffectManager::Instance ? EffectManager::Instance->ShowCollectMoneyFx(position) : nullptr;
+  return EffectManager::Instance() ? EffectManager::Instance()->ShowCollectMoneyFx(position) : nullptr;
 }
 void ConstructionHooks::PlayBuyTicketSound(const Vec3& position) {
-  if (AudioManager::Instance) AudioManager::Instance->PlayBuyTicketSound(position);
+  if (AudioManager::Instance()) AudioManager::Instance()->PlayBuyTicketSound(position);
 }
 void ConstructionHooks::PlayAudioSound(const std::string& audioId) {
-  if (AudioManager::Instance) AudioManager::Instance->PlayAudioSound(audioId);
+  if (AudioManager::Instance()) AudioManager::Instance()->PlayAudioSound(audioId);
 }
 void ConstructionHooks::EnableFireWork() {
   if (LevelUpFx::_instance) LevelUpFx::_instance->EnableFireWork();

@@ -4,30 +4,17 @@
 #include "constructions/UpgradeType.h"
 #include "core/ConstructionType.h"
 #include "platform/bus/MessageBus.h"
-#include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 
 namespace cretacea {
 namespace {
-
-const bool kResetRegistered = [] {
-  Engine::OnReset(&ConstructionManager::ResetProcessState);
-  return true;
-}();
-
+SceneSingleton<ConstructionManager> s_instance;
 }  // namespace
 
-ConstructionManager* ConstructionManager::instance = nullptr;
+ConstructionManager* ConstructionManager::instance() { return s_instance.Get(); }
 
-ConstructionManager::~ConstructionManager() {
-  if (instance == this) instance = nullptr;
-}
-
-void ConstructionManager::Awake() { instance = this; }
-
-void ConstructionManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void ConstructionManager::Awake() { s_instance.Set(this); }
 
 void ConstructionManager::Start() {
   const std::string prefix = ToString(ConstructionType::BUILD_NEW_GAME_IN_PARK);

@@ -11,17 +11,13 @@ class GameObject;
 class ConstructionManager : public Component {
  public:
   // The newest one.
-  static ConstructionManager* instance;
+  static ConstructionManager* instance();
 
   Ref<GameObject> gameFerrisWheel;
   Ref<GameObject> gameRollerCoaster;
 
-  ~ConstructionManager() override;
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
-
-  static void ResetProcessState() { instance = nullptr; }
 };
 
 }  // namespace cretacea

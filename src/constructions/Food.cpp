@@ -3,6 +3,7 @@
 
 #include "core/Util.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/VisitRef.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/random/Random.h"
 
@@ -12,13 +13,12 @@ namespace cretacea {
 
 void Food::OnEnable() {
   const float lifetime = Random::Default().Range(std::min(minSecond, maxSecond), std::max(minSecond, maxSecond));
-  Ref<GameObject> item(gameObject());
-  const uint32_t visit = gameObject()->visitSerial();
+  VisitRef<GameObject> item(gameObject());
   _coroutine.Stop();
-  _coroutine = Util::DelayFromSecond(lifetime, [item, visit] {
+  _coroutine = Util::DelayFromSecond(lifetime, [item] {
     GameObject* go = item.Get();
     // Taken back earlier and handed out again since: this lifetime is not the current one.
-    if (!go || !go->activeSelf() || go->visitSerial() != visit) return;
+    if (!go) return;
     if (ObjectPool* pools = ObjectPool::Current()) pools->Despawn(go);
   });
 }

@@ -6,6 +6,7 @@
 #include "core/Util.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/VisitRef.h"
 #include "platform/object/Transform.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/scene/World.h"
@@ -41,11 +42,10 @@ void PhotoArea::SpawnGuestToTakePhoto() {
     return;
   }
   guest->SetSpeed(kTrialSpeed);
-  Ref<GameObject> ref(go);
-  const uint32_t trip = go->visitSerial();
-  ExecuteLogic(guest, [ref, trip] {
-    GameObject* g = ref.Get();
-    if (g && g->visitSerial() == trip && ObjectPool::Current()) ObjectPool::Current()->Despawn(g);
+  VisitRef<GameObject> trip(go);
+  ExecuteLogic(guest, [trip] {
+    GameObject* g = trip.Get();
+    if (g && ObjectPool::Current()) ObjectPool::Current()->Despawn(g);
   });
   // Only later trials are sure to pose.
   percentage = 100;

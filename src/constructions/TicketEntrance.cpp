@@ -1,6 +1,7 @@
 // The entrance booths: lines, admission of arriving visitors, check-in, re-order and booth builds.
 #include "constructions/TicketEntrance.h"
 
+#include "constructions/VisitorHandOver.h"
 #include "core/AudioManager.h"
 #include "core/EconomyManager.h"
 #include "core/EffectManager.h"
@@ -9,11 +10,11 @@
 #include "platform/bus/MessageBus.h"
 #include "platform/log/Log.h"
 #include "platform/object/Transform.h"
+#include "platform/object/VisitRef.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "ui/CooldownUI.h"
 #include "visitors/Guest.h"
-#include "visitors/GuestManager.h"
 #include "visitors/Line.h"
 #include "visitors/Slot.h"
 
@@ -24,7 +25,7 @@
 namespace cretacea {
 
 void TicketEntrance::Awake() {
-  _guestManager = Ref<GuestManager>(World::Current().FindObjectOfType<GuestManager>(true));
+  _guestManager = InterfaceRef<VisitorHandOver>::Of(VisitorHandOver::Find());
   _effectManager = Ref<EffectManager>(World::Current().FindObjectOfType<EffectManager>(true));
   _barriers.clear();
   for (const Ref<Transform>& at : ticketBarrierPositions) {
@@ -50,26 +51,26 @@ void TicketEntrance::OnDestroy() {
 }
 
 void TicketEntrance::CreateSlotFromData() {
-  lines.clear();
+  lines_.clear();
   for (const SlotIDDataList& data : slotIdDataLists) {
     auto line = std::make_shared<Line>(data.isClosed);
     for (int node : data.slotDataList) {
       auto slot = std::make_shared<Slot>(Ref<AbstractMovingObject>(), node, false, true, false, line);
       line->slots.push_back(slot);
     }
-    lines.push_back(line);
+    lines_.push_back(line);
   }
 }
 
 void TicketEntrance::OpenSlotOnStart() {
   int stored = GameDataManager::currentAmountEntranceTicket();
-  int count = std::clamp(stored, 0, static_cast<int>(lines.size()));
+  int count = std::clamp(stored, 0, static_cast<int>(lines_.size()));
   if (stored > count)
-    Log::Error("{} entrance booths are stored but the entrance has only {} lines; {} open", stored, lines.size(),
+    Log::Error("{} entrance booths are stored but the entrance has only {} lines_; {} open", stored, lines_.size(),
                count);
   for (int i = 0; i < count; ++i) {
-    lines[static_cast<size_t>(i)]->index = i;
-    OpenLine(lines[static_cast<size_t>(i)]);
+    lines_[static_cast<size_t>(i)]->index = i;
+    OpenLine(lines_[static_cast<size_t>(i)]);
     _tempCountIndex = i;
   }
 }
@@ -89,7 +90,7 @@ void TicketEntrance::OpenLine(const std::shared_ptr<Line>& line) {
       Util::ScaleDownStatic(barrier->transform(), false);
   for (auto& slot : line->slots) {
     OpenSlot(*slot);
-    line->currentAvailableSlot.Set(line->currentAvailableSlot.Value() + 1);
+    line->AddFreePlace();
   }
   _lineSubscriptions.push_back(SendCurrentInfoTicketEntrance().SendDataTicket(line, Id()));
   for (const Ref<GameObject>& fx : fxFreeCheckin) {
@@ -132,10 +133,10 @@ void TicketEntrance::CheckIn(const std::shared_ptr<Line>& line) {
   const Vec3 position = guest->transform()->position();
   if (EffectManager* effects = _effectManager.Get())
     effects->ShowMoneyEffect(position + ConstString::OffSetHumanEffect);
-  if (GuestManager* flow = _guestManager.Get()) flow->GetListPlayableConstruction(guest);
+  if (VisitorHandOver* flow = _guestManager.Get()) flow->GetListPlayableConstruction(guest);
   ReOrderLine(line);
-  line->currentGuestInQueue.Set(line->currentGuestInQueue.Value() - 1);
-  if (AudioManager::Instance) AudioManager::Instance->PlayBuyTicketSound(ref ? ref->transform()->position() : position);
+  line->GuestLeft();
+  if (AudioManager::Instance()) AudioManager::Instance()->PlayBuyTicketSound(ref ? ref->transform()->position() : position);
 }
 
 void TicketEntrance::ReOrderLine(const std::shared_ptr<Line>& line) {
@@ -147,33 +148,31 @@ void TicketEntrance::ReOrderLine(const std::shared_ptr<Line>& line) {
     CleanSlot(*slot);
   }
   std::weak_ptr<Line> weakLine = line;
+  line->ResetFreePlaces(static_cast<int>(line->slots.size()));
   for (size_t i = 0; i < waiting.size() && i < line->slots.size(); ++i) {
     Guest* guest = waiting[i].Get();
     std::shared_ptr<Slot> slot = line->slots[i];
-    slot->movingObject = Ref<AbstractMovingObject>(guest);
-    slot->isReserved = true;
+    slot->Reserve(Ref<AbstractMovingObject>(guest));
     std::weak_ptr<Slot> weakSlot = slot;
-    Ref<Guest> ref(guest);
-    const uint32_t visit = guest->gameObject()->visitSerial();
-    guest->GotoPoint(slot->nodeId, [ref, visit, weakSlot, weakLine] {
-      Guest* g = ref.Get();
+    VisitRef<Guest> visit(guest);
+    guest->GotoPoint(slot->nodeId, [visit, weakSlot, weakLine] {
+      Guest* g = visit.Get();
       auto s = weakSlot.lock();
       auto l = weakLine.lock();
       // A visitor who has left the park since (and may be back as someone else) is no longer in line.
-      if (!g || g->gameObject()->visitSerial() != visit || !s || !l) return;
+      if (!g || !s || !l) return;
       if (!g->IsInLine()) {
         g->SetIsInLine(true);
-        l->currentGuestInQueue.Set(l->currentGuestInQueue.Value() + 1);
+        l->GuestJoined();
       }
-      s->isObjectInNode = true;
+      s->Arrive();
     });
   }
-  line->currentAvailableSlot.Set(static_cast<int>(line->slots.size()) - static_cast<int>(waiting.size()));
 }
 
 std::shared_ptr<Slot> TicketEntrance::GetEmptySlotOnGround() {
   std::shared_ptr<Line> chosen;
-  for (auto& line : lines) {
+  for (auto& line : lines_) {
     if (line->isClosed) continue;
     // A later line wins only with strictly more free places, so ties keep the earlier line.
     if (!chosen || line->currentAvailableSlot.Value() > chosen->currentAvailableSlot.Value()) chosen = line;
@@ -185,14 +184,14 @@ std::shared_ptr<Slot> TicketEntrance::GetEmptySlotOnGround() {
 }
 
 bool TicketEntrance::HasEmptySlot() {
-  for (auto& line : lines)
+  for (auto& line : lines_)
     for (auto& slot : line->slots)
       if (CheckConditionOfSlot(*slot)) return true;
   return false;
 }
 
 void TicketEntrance::BuildNewTicketLine() {
-  for (auto& line : lines) {
+  for (auto& line : lines_) {
     if (!line->isClosed) continue;
     line->isClosed = false;
     ++_tempCountIndex;
@@ -220,16 +219,16 @@ CooldownUI* TicketEntrance::GetFirstCooldownUI() const {
 }
 
 void TicketEntrance::LockAllSlot() {
-  for (auto& line : lines)
+  for (auto& line : lines_)
     for (auto& slot : line->slots) slot->isLocked = true;
 }
 
 void TicketEntrance::UnlockAllLine() {
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const bool opened = std::find(_openedLines.begin(), _openedLines.end(), lines[i]) != _openedLines.end();
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    const bool opened = std::find(_openedLines.begin(), _openedLines.end(), lines_[i]) != _openedLines.end();
     if (opened) continue;
-    lines[i]->index = static_cast<int>(i);
-    OpenLine(lines[i]);
+    lines_[i]->index = static_cast<int>(i);
+    OpenLine(lines_[i]);
     _tempCountIndex = static_cast<int>(i);
   }
 }

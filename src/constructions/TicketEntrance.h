@@ -9,6 +9,7 @@
 #include "constructions/SendCurrentInfoTicketEntrance.h"
 #include "core/ConstString.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/InterfaceRef.h"
 #include "platform/reactive/Reactive.h"
 #include "visitors/NodeIdData.h"
 #include "visitors/SlotIDDataList.h"
@@ -21,10 +22,10 @@ namespace cretacea {
 
 class CooldownUI;
 class EffectManager;
-class GuestManager;
 class Line;
 class Slot;
 class Transform;
+class VisitorHandOver;
 
 class TicketEntrance : public AbstractContruction {
  public:
@@ -33,8 +34,6 @@ class TicketEntrance : public AbstractContruction {
 
   // Scene: one entry per booth line, head first, with the line's closed flag.
   std::vector<SlotIDDataList> slotIdDataLists;
-  // Built before the first frame from slotIdDataLists; a line's position is its booth number.
-  std::vector<std::shared_ptr<Line>> lines;
   NodeIdData nextNodeToMove;  // scene; not used by the entrance
   // Scene: resource path of the barrier that stands in a closed booth line.
   std::string barrierPrefab;
@@ -44,7 +43,6 @@ class TicketEntrance : public AbstractContruction {
   std::vector<Ref<GameObject>> fxFreeCheckin;
   // Scene: where arriving visitors gather before asking for a place.
   NodeIdData _preNodeOfTicketEntrance;
-  Ref<GuestManager> _guestManager;
   // Scene: one barrier position per booth line.
   std::vector<Ref<Transform>> ticketBarrierPositions;
   // One per opened line, in the order of opening (entry i counts down the line with index i).
@@ -52,14 +50,14 @@ class TicketEntrance : public AbstractContruction {
   // Scene: the radial widget of each booth, by the line's index.
   std::vector<Ref<CooldownUI>> _cooldownUis;
   Ref<EffectManager> _effectManager;
-  // The index given to the line opened last.
-  int _tempCountIndex = 0;
   // "BuyTicket_ENTRANCE_TICKETS".
   std::string makeProfit = ConstString::BuyTicket + ToString(ConstructionType::ENTRANCE_TICKETS);
 
   TicketEntrance() { constructionType = ConstructionType::ENTRANCE_TICKETS; }
 
   const NodeIdData& PreNodeOfTicketEntrance() const { return _preNodeOfTicketEntrance; }
+  // Built before the first frame from slotIdDataLists; a line's position is its booth number.
+  const std::vector<std::shared_ptr<Line>>& lines() const { return lines_; }
 
   void Awake() override;
   void Start() override;
@@ -92,6 +90,11 @@ class TicketEntrance : public AbstractContruction {
 
  private:
   void CreateCountDownTimer(const std::shared_ptr<Line>& line);
+
+  std::vector<std::shared_ptr<Line>> lines_;
+  InterfaceRef<VisitorHandOver> _guestManager;
+  // The index given to the line opened last.
+  int _tempCountIndex = 0;
 
   // The lines opened so far (a line opens once).
   std::vector<std::shared_ptr<Line>> _openedLines;

@@ -1,13 +1,11 @@
 // Member names of the upgrade actions.
 #include "constructions/UpgradeType.h"
 
-#include <array>
-#include <string_view>
+#include "core/EnumNames.h"
 
 namespace cretacea {
 namespace {
-
-constexpr std::array<std::string_view, 17> kNames = {
+constexpr auto kNames = MakeEnumNames<UpgradeType>({
     "_UPGRADE_PARKING_SPACE",
     "_UPGRADE_SECURITY_CAMERA",
     "_UPGRADE_SECURITY_GUARD",
@@ -25,18 +23,10 @@ constexpr std::array<std::string_view, 17> kNames = {
     "_UPGRADE_BUILD_NEW_TICKET_SUCCESS",
     "_BUILD_GAME_FERRIS_GROUND",
     "_BUILD_GAME_BALLOON",
-};
-
+});
 }  // namespace
 
-bool IsDefined(UpgradeType type) {
-  auto v = static_cast<std::int32_t>(type);
-  return v >= 0 && v < static_cast<std::int32_t>(kNames.size());
-}
-
-std::string ToString(UpgradeType type) {
-  if (!IsDefined(type)) return std::to_string(static_cast<std::int32_t>(type));
-  return std::string(kNames[static_cast<size_t>(type)]);
-}
+std::string ToString(UpgradeType value) { return kNames.ToString(value); }
+bool IsDefined(UpgradeType value) { return kNames.IsDefined(value); }
 
 }  // namespace cretacea

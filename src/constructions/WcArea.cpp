@@ -8,6 +8,7 @@
 #include "platform/audio/AudioToolkit.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/VisitRef.h"
 #include "platform/object/Transform.h"
 #include "platform/pool/ObjectPool.h"
 #include "visitors/Guest.h"
@@ -16,7 +17,7 @@ namespace cretacea {
 
 void WcArea::Start() {
   if (RestroomBubble* bubbles = RestroomBubble::Find())
-    _bubbleTextManager = Ref<Component>(dynamic_cast<Component*>(bubbles));
+    _bubbleTextManager = InterfaceRef<RestroomBubble>::Of(bubbles);
 }
 
 void WcArea::ExecuteLogic(Guest* guest, Callback callback) {
@@ -29,14 +30,14 @@ void WcArea::ExecuteLogic(Guest* guest, Callback callback) {
   WalkTo(visit, *toilet, [this, visit, callback](Guest* g) {
     g->transform()->SetRotation(Math::Identity());
     // Two visitors at once: the second one is quiet while the first one's sound still plays.
-    if (AudioManager::Instance && !AudioToolkit::Current().IsPlaying(_fartFX))
-      AudioManager::Instance->PlayAudioFxWithCameraDistance(_fartFX, g->transform()->position());
+    if (AudioManager::Instance() && !AudioToolkit::Current().IsPlaying(_fartFX))
+      AudioManager::Instance()->PlayAudioFxWithCameraDistance(_fartFX, g->transform()->position());
     Later(visit, delayOutSecond, [this, visit, callback](Guest*) {
       if (callback) callback();
       Later(visit, kBubbleDelay, [this, visit](Guest* after) {
         EndVisit(visit);
         if (!Util::IsCanOccurWithPercentage(percentageOfBubbleWC)) return;
-        if (auto* bubbles = dynamic_cast<RestroomBubble*>(_bubbleTextManager.Get()))
+        if (RestroomBubble* bubbles = _bubbleTextManager.Get())
           bubbles->BubbleTextWC(after->BubblePos());
       });
     });
@@ -53,11 +54,10 @@ void WcArea::SpawnGuestAndGoToWc() {
   }
   guest->SetSpeed(kTrialSpeed);
   percentage = 100.f;
-  Ref<GameObject> ref(go);
-  const uint32_t trip = go->visitSerial();
-  ExecuteLogic(guest, [ref, trip] {
-    GameObject* g = ref.Get();
-    if (g && g->visitSerial() == trip && ObjectPool::Current()) ObjectPool::Current()->Despawn(g);
+  VisitRef<GameObject> trip(go);
+  ExecuteLogic(guest, [trip] {
+    GameObject* g = trip.Get();
+    if (g && ObjectPool::Current()) ObjectPool::Current()->Despawn(g);
   });
 }
 

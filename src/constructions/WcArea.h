@@ -3,14 +3,14 @@
 #pragma once
 
 #include "constructions/AbstractAdditionalConstruction.h"
-#include "platform/object/Ref.h"
+#include "platform/object/InterfaceRef.h"
 
 #include <string>
 #include <vector>
 
 namespace cretacea {
 
-class Component;
+class RestroomBubble;
 
 class WcArea : public AbstractAdditionalConstruction {
  public:
@@ -22,7 +22,7 @@ class WcArea : public AbstractAdditionalConstruction {
   float delayOutSecond = 3.f;
   std::string _fartFX = "FartFX";
   // The bubble manager (a RestroomBubble component), found before the first frame.
-  Ref<Component> _bubbleTextManager;
+  InterfaceRef<RestroomBubble> _bubbleTextManager;
   float percentageOfBubbleWC = 30.f;
 
   void Start() override;

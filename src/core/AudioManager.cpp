@@ -4,44 +4,31 @@
 #include "core/GameDataManager.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
-#include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 #include "platform/scene/World.h"
 
 #include <algorithm>
 
 namespace cretacea {
 namespace {
-
-const bool kResetRegistered = [] {
-  Engine::OnReset([] { AudioManager::Instance = nullptr; });
-  return true;
-}();
-
+SceneSingleton<AudioManager> s_instance;
 }  // namespace
 
-AudioManager* AudioManager::Instance = nullptr;
-
-AudioManager::~AudioManager() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void AudioManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+AudioManager* AudioManager::Instance() { return s_instance.Get(); }
 
 void AudioManager::Awake() {
-  if (Instance && Instance != this && !Instance->destroyMarked()) {
+  if (Instance() && Instance() != this && !Instance()->destroyMarked()) {
     Destroy(gameObject());
     return;
   }
-  Instance = this;
+  s_instance.Set(this);
   _camera = Ref<Camera>(Camera::main());
   centerOfScreen = Vec2(static_cast<float>(Screen::width() / 2), static_cast<float>(Screen::height() / 2));
 }
 
 void AudioManager::Start() {
-  if (Instance != this) return;
+  if (Instance() != this) return;
   AudioToolkit& audio = AudioToolkit::Current();
   // A later park scene finds the music still playing and leaves the switches as the player set them.
   if (audio.IsPlaying(kBackgroundMusic)) return;

@@ -21,16 +21,14 @@ class AudioManager final : public Component {
   static constexpr const char* kBuyTicketSound = "coin fx 1";
 
   // The first copy; a later one removes its own object.
-  static AudioManager* Instance;
+  static AudioManager* Instance();
 
   Vec2 centerOfScreen{0.f};
   float multiplier = 50.f;
   float maxDistance = 500.f;
 
-  ~AudioManager() override;
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   // Full volume, not positioned.
   void PlayAudioSound(const std::string& audioId);

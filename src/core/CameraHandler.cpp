@@ -8,11 +8,11 @@
 #include "core/Master.h"
 #include "platform/bus/MessageBus.h"
 #include "platform/camera/Camera.h"
-#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
@@ -36,11 +36,6 @@ constexpr float kTutorialZoomSlowdown = 0.6f;
 constexpr float kTutorialFullSpeedAfter = 2.f;
 constexpr float kIslandBannerSeconds = 4.f;
 
-const bool kResetRegistered = [] {
-  Engine::OnReset([] { CameraHandler::instance = nullptr; });
-  return true;
-}();
-
 // The popups that cover the whole park; the construction popups leave the camera free for their zoom.
 bool CoversThePark(ConstructionType type) {
   switch (type) {
@@ -58,20 +53,13 @@ bool CoversThePark(ConstructionType type) {
   }
 }
 
+SceneSingleton<CameraHandler> s_instance;
 }  // namespace
 
-CameraHandler* CameraHandler::instance = nullptr;
-
-CameraHandler::~CameraHandler() {
-  if (instance == this) instance = nullptr;
-}
-
-void CameraHandler::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+CameraHandler* CameraHandler::instance() { return s_instance.Get(); }
 
 void CameraHandler::Awake() {
-  instance = this;
+  s_instance.Set(this);
   cam = Ref<Camera>(gameObject()->GetComponent<Camera>());
   isCameraFollowObject = false;
   if (Camera* c = cam.Get()) c->fieldOfView = kFieldOfView;
@@ -122,7 +110,7 @@ void CameraHandler::ShowNewIslandBanner() {
   }
   if (auto* intro = gameObject()->GetComponent<TweenGroup>()) intro->Play();
   // The camera stays frozen until this runs; without a Master it runs on the camera itself.
-  Component* host = Master::instance ? static_cast<Component*>(Master::instance) : this;
+  Component* host = Master::instance() ? static_cast<Component*>(Master::instance()) : this;
   Master::WaitAndDo(kIslandBannerSeconds, [] { Common::IsResetIsland = false; }, host);
 }
 

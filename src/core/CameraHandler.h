@@ -27,7 +27,7 @@ class CameraHandler final : public Component {
   };
 
   // The newest park camera.
-  static CameraHandler* instance;
+  static CameraHandler* instance();
 
   // Where the camera stands relative to what it looks at.
   static constexpr Vec3 kLookOffset{-63.f, 90.f, -26.f};
@@ -51,11 +51,9 @@ class CameraHandler final : public Component {
   bool isZoom = false;
   bool isPinch = false;
 
-  ~CameraHandler() override;
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   // Flies to an object; with an arrival message the flight ends there and the message is sent, without
   // one the camera keeps following the object.

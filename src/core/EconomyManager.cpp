@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 #include "platform/prefs/PrefsService.h"
 #include "platform/random/Random.h"
 #include "platform/scene/World.h"
@@ -140,29 +141,25 @@ const char* MoneySuffix(double amount) {
   return "";
 }
 
+SceneSingleton<EconomyManager> s_instance;
 }  // namespace
 
-EconomyManager* EconomyManager::Instance = nullptr;
+EconomyManager* EconomyManager::Instance() { return s_instance.Get(); }
 float EconomyManager::speedHumanDefault = 4.f;
 float EconomyManager::speedCarDefault = 10.f;
 int EconomyManager::UserInQueue = 0;
 
 void EconomyManager::ResetProcessState() {
-  Instance = nullptr;
   speedHumanDefault = 4.f;
   speedCarDefault = 10.f;
   UserInQueue = 0;
 }
 
-EconomyManager::~EconomyManager() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void EconomyManager::Awake() {
-  if (Instance && Instance != this) {
+  if (Instance() && Instance() != this) {
     Destroy(gameObject());
   } else {
-    Instance = this;
+    s_instance.Set(this);
     World::Current().DontDestroyOnLoad(gameObject());
   }
   UserInQueue = 0;
@@ -172,10 +169,6 @@ void EconomyManager::Start() {
   isBestProfitSetup = false;
   isLeastProfitSetup = false;
   maxTimeReceiveIncomeWhenExitGame = 300.f;
-}
-
-void EconomyManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
 }
 
 void EconomyManager::CallbackUpgradeTicket() {
@@ -331,7 +324,7 @@ double EconomyManager::CalculatorIncomeInMinutesAllConstruction() {
 }
 
 float EconomyManager::CalculatorTimeReceiveIncomeWhenExitGame() {
-  float m = Instance ? Instance->maxTimeReceiveIncomeWhenExitGame : 300.f;
+  float m = Instance() ? Instance()->maxTimeReceiveIncomeWhenExitGame : 300.f;
   return m + m * static_cast<float>(CalculatorEpicValue(EpicType::SERVICE_TIME_CLOSE)) / 100.f;
 }
 
@@ -511,7 +504,7 @@ int EconomyManager::GetAmountUserInCar() {
 
 std::string EconomyManager::GetStateGameInParkStats(const GameInParkData& data) {
   std::vector<const GameInParkData*> built = GameDataManager::GetListGameInParkActive();
-  if (built.size() <= 1 || !Instance) return "";
+  if (built.size() <= 1 || !Instance()) return "";
   double x = CalculatorIncomeGameInParkInMinutes(data);
   bool best = true;
   bool least = true;
@@ -520,12 +513,12 @@ std::string EconomyManager::GetStateGameInParkStats(const GameInParkData& data) 
     if (x < y) best = false;
     if (x > y) least = false;
   }
-  if (best && !Instance->isBestProfitSetup) {
-    Instance->isBestProfitSetup = true;
+  if (best && !Instance()->isBestProfitSetup) {
+    Instance()->isBestProfitSetup = true;
     return "best_ride";
   }
-  if (least && !Instance->isLeastProfitSetup) {
-    Instance->isLeastProfitSetup = true;
+  if (least && !Instance()->isLeastProfitSetup) {
+    Instance()->isLeastProfitSetup = true;
     return "least_profit";
   }
   return "";

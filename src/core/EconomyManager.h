@@ -18,7 +18,7 @@ struct IslandItem;
 class EconomyManager final : public Component {
  public:
   // The kept copy.
-  static EconomyManager* Instance;
+  static EconomyManager* Instance();
   // Base walking speed of visitors and driving speed of cars.
   static float speedHumanDefault;
   static float speedCarDefault;
@@ -31,10 +31,8 @@ class EconomyManager final : public Component {
   // Base limit of the offline earnings in minutes.
   float maxTimeReceiveIncomeWhenExitGame = 300.f;
 
-  ~EconomyManager() override;
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   // The stats tab clears both label flags when it opens.
   void CallbackUpgradeTicket();

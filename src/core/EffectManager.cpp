@@ -1,38 +1,25 @@
 // Pooled effects at a position.
 #include "core/EffectManager.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/scene/World.h"
 
 namespace cretacea {
 namespace {
-
-const bool kResetRegistered = [] {
-  Engine::OnReset([] { EffectManager::Instance = nullptr; });
-  return true;
-}();
-
+SceneSingleton<EffectManager> s_instance;
 }  // namespace
 
-EffectManager* EffectManager::Instance = nullptr;
-
-EffectManager::~EffectManager() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void EffectManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+EffectManager* EffectManager::Instance() { return s_instance.Get(); }
 
 void EffectManager::Awake() {
-  if (Instance && Instance != this && !Instance->destroyMarked()) {
+  if (Instance() && Instance() != this && !Instance()->destroyMarked()) {
     Destroy(gameObject());
     return;
   }
-  Instance = this;
+  s_instance.Set(this);
 }
 
 GameObject* EffectManager::Show(const std::string& pool, const Vec3& position) {

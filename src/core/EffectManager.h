@@ -14,16 +14,14 @@ class GameObject;
 class EffectManager final : public Component {
  public:
   // The first copy; a later one removes its own object.
-  static EffectManager* Instance;
+  static EffectManager* Instance();
 
   std::string _moneyFX = "MoneyFX";
   std::string _takePhotoFX = "TakePic";
   std::string _takeGuestFx = "TakeGuestFx";
   std::string _collectMoneyFx = "CollectMoneyFx";
 
-  ~EffectManager() override;
   void Awake() override;
-  void OnDestroy() override;
 
   void ShowMoneyEffect(const Vec3& position);
   void ShowTakePhotoEffect(const Vec3& position);

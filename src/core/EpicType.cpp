@@ -1,11 +1,11 @@
 // Member names of EpicType.
 #include "core/EpicType.h"
 
-#include <array>
+#include "core/EnumNames.h"
 
 namespace cretacea {
 namespace {
-constexpr std::array<const char*, 14> kNames = {
+constexpr auto kNames = MakeEnumNames<EpicType>({
     "SERVICE_SUSHI",
     "SERVICE_MRMILLION",
     "SERVICE_DISCOUNTSEATS",
@@ -20,17 +20,10 @@ constexpr std::array<const char*, 14> kNames = {
     "GAME_REDUCE_COST",
     "GAME_INCREASE_PROFIT",
     "GAME_INCREASE_SPEED",
-};
+});
 }  // namespace
 
-std::string ToString(EpicType value) {
-  if (IsDefined(value)) return kNames[static_cast<std::size_t>(value)];
-  return std::to_string(static_cast<std::int32_t>(value));
-}
-
-bool IsDefined(EpicType value) {
-  auto v = static_cast<std::int32_t>(value);
-  return v >= 0 && v < static_cast<std::int32_t>(kNames.size());
-}
+std::string ToString(EpicType value) { return kNames.ToString(value); }
+bool IsDefined(EpicType value) { return kNames.IsDefined(value); }
 
 }  // namespace cretacea

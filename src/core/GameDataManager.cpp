@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 #include "platform/prefs/PrefsService.h"
 #include "platform/random/Random.h"
 #include "platform/scene/World.h"
@@ -95,9 +96,10 @@ std::string ReadDate(Prefs& p, const std::string& key, const std::string& def) {
   return def;
 }
 
+SceneSingleton<GameDataManager> s_instance;
 }  // namespace
 
-GameDataManager* GameDataManager::Instance = nullptr;
+GameDataManager* GameDataManager::Instance() { return s_instance.Get(); }
 std::vector<GameInParkData> GameDataManager::LstGameInParkAvailable;
 
 Prefs& GameDataManager::Store() { return PrefsService::Current(); }
@@ -107,30 +109,21 @@ void GameDataManager::ResetProcessState() {
   gLoaded = false;
   gEraseRequested = false;
   LstGameInParkAvailable.clear();
-  Instance = nullptr;
 }
 
 const GameDataAssets& GameDataManager::Assets() {
   static const GameDataAssets empty;
-  return Instance ? static_cast<const GameDataAssets&>(*Instance) : empty;
-}
-
-GameDataManager::~GameDataManager() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void GameDataManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  return Instance() ? static_cast<const GameDataAssets&>(*Instance()) : empty;
 }
 
 void GameDataManager::Awake() {
-  if (Instance && Instance != this) {
+  if (Instance() && Instance() != this) {
     Destroy(gameObject());
     // A reload: what was earned since the last periodic save, and what the step that reloads wrote
     // through the properties, would be lost to the reload below.
     SaveData();
   } else {
-    Instance = this;
+    s_instance.Set(this);
     World::Current().DontDestroyOnLoad(gameObject());
   }
   MessageBus::Current().ClearMessages();
@@ -153,7 +146,7 @@ void GameDataManager::OnApplicationQuit() { SaveOnLeaving(); }
 
 void GameDataManager::SaveOnLeaving() {
   // One save per event, by the kept copy only: the time of leaving first, so the flush holds it too.
-  if (Instance != this || !gLoaded || gEraseRequested) return;
+  if (Instance() != this || !gLoaded || gEraseRequested) return;
   EconomyManager::StoreTimeExitApp();
   SaveData();
 }
@@ -503,7 +496,7 @@ void GameDataManager::CalculatorListGameAvailableIsland() {
 }
 
 void GameDataManager::ClearAllStateBuildNewIsLand() {
-  if (EconomyManager* e = EconomyManager::Instance) {
+  if (EconomyManager* e = EconomyManager::Instance()) {
     e->isBestProfitSetup = false;
     e->isLeastProfitSetup = false;
   }

@@ -24,7 +24,7 @@ class Prefs;
 class GameDataManager final : public Component, public GameDataAssets {
  public:
   // The kept copy.
-  static GameDataManager* Instance;
+  static GameDataManager* Instance();
   // The attractions unlocked by the owned islands (duplicates kept).
   static std::vector<GameInParkData> LstGameInParkAvailable;
 
@@ -37,9 +37,7 @@ class GameDataManager final : public Component, public GameDataAssets {
   static constexpr int kExecutionOrder = INT_MIN;
   int ExecutionOrder() const override { return kExecutionOrder; }
 
-  ~GameDataManager() override;
   void Awake() override;
-  void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationFocus(bool focused) override;
   void OnApplicationQuit() override;

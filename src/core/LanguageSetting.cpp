@@ -2,30 +2,17 @@
 #include "core/LanguageSetting.h"
 
 #include "core/GameDataManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/localization/Localization.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 #include "platform/scene/World.h"
 
 namespace cretacea {
 namespace {
-
-const bool kResetRegistered = [] {
-  Engine::OnReset([] { LanguageSetting::instance = nullptr; });
-  return true;
-}();
-
+SceneSingleton<LanguageSetting> s_instance;
 }  // namespace
 
-LanguageSetting* LanguageSetting::instance = nullptr;
-
-LanguageSetting::~LanguageSetting() {
-  if (instance == this) instance = nullptr;
-}
-
-void LanguageSetting::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+LanguageSetting* LanguageSetting::instance() { return s_instance.Get(); }
 
 std::string LanguageSetting::TableLanguage(DeviceLanguage language) {
   switch (language) {
@@ -56,8 +43,8 @@ void LanguageSetting::ApplyLanguage(const std::string& stored) {
 }
 
 void LanguageSetting::Start() {
-  if (!instance || instance == this) {
-    instance = this;
+  if (!instance() || instance() == this) {
+    s_instance.Set(this);
     World::Current().DontDestroyOnLoad(gameObject());
   } else {
     Destroy(gameObject());

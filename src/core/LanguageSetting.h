@@ -11,11 +11,9 @@ namespace cretacea {
 
 class LanguageSetting final : public Component {
  public:
-  static LanguageSetting* instance;
+  static LanguageSetting* instance();
 
-  ~LanguageSetting() override;
   void Start() override;
-  void OnDestroy() override;
 
   // The table language for a device language: the Chinese variants give "Chinese", the eleven other
   // languages of the table their own name, every other language "English".

@@ -31,7 +31,7 @@ void LevelUpFx::OnDestroy() {
 void LevelUpFx::EnableFireWork() {
   ParticleSystem* particle = LvupParticle.Get();
   if (!particle) return;
-  if (AudioManager::Instance) AudioManager::Instance->PlayAudioSound("LevelUp");
+  if (AudioManager::Instance()) AudioManager::Instance()->PlayAudioSound("LevelUp");
   particle->gameObject()->SetActive(true);
   particle->Play();
 }

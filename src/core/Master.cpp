@@ -1,18 +1,13 @@
 // Host-bound delays and scene lookups.
 #include "core/Master.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 
 namespace cretacea {
 namespace {
-
-const bool kResetRegistered = [] {
-  Engine::OnReset(&Master::ResetProcessState);
-  return true;
-}();
 
 // Runs on its host: the routine, and with it the action, ends when the host is destroyed.
 Routine WaitThenDo(float time, std::function<void()> onComplete, bool realTime) {
@@ -24,25 +19,16 @@ Routine WaitThenDo(float time, std::function<void()> onComplete, bool realTime) 
   onComplete();
 }
 
+SceneSingleton<Master> s_instance;
 }  // namespace
 
-Master* Master::instance = nullptr;
+Master* Master::instance() { return s_instance.Get(); }
 
-void Master::ResetProcessState() { instance = nullptr; }
-
-Master::~Master() {
-  if (instance == this) instance = nullptr;
-}
-
-void Master::Awake() { instance = this; }
-
-void Master::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void Master::Awake() { s_instance.Set(this); }
 
 void Master::WaitAndDo(float time, std::function<void()> onComplete, Component* host, bool isRunWithoutTimeSale) {
   if (!onComplete) return;
-  if (!host) host = instance;
+  if (!host) host = instance();
   if (!host) return;
   StartRoutine(host, WaitThenDo(time, std::move(onComplete), isRunWithoutTimeSale));
 }

@@ -17,11 +17,9 @@ class GameObject;
 class Master final : public Component {
  public:
   // The newest Master.
-  static Master* instance;
+  static Master* instance();
 
-  ~Master() override;
   void Awake() override;
-  void OnDestroy() override;
 
   // Runs `onComplete` once after `time` seconds in a routine on `host` (on `instance` when host is null);
   // in real time when isRunWithoutTimeSale, else in game time. The action is dropped when its host
@@ -35,8 +33,6 @@ class Master final : public Component {
   static std::optional<std::string> GetGameObjectInPrefabs(std::string_view path);
   // Ends once the real time since start-up has moved on by `time` seconds.
   static Routine WaitForRealSeconds(float time);
-
-  static void ResetProcessState();
 };
 
 }  // namespace cretacea

@@ -3,6 +3,7 @@
 
 #include "core/Util.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/VisitRef.h"
 #include "platform/pool/ObjectPool.h"
 
 namespace cretacea {
@@ -10,11 +11,10 @@ namespace cretacea {
 void ReturnPoolAfterSecond::OnEnable() {
   // A return left over from the previous showing would cut this one short.
   _handle.Stop();
-  Ref<GameObject> self(gameObject());
-  const uint32_t visit = gameObject()->visitSerial();
-  _handle = Util::DelayFromSecond(delaySecond, [self, visit] {
+  VisitRef<GameObject> self(gameObject());
+  _handle = Util::DelayFromSecond(delaySecond, [self] {
     GameObject* go = self.Get();
-    if (!go || !go->activeSelf() || go->visitSerial() != visit) return;
+    if (!go) return;
     if (ObjectPool* pools = ObjectPool::Current()) pools->Despawn(go);
   });
 }

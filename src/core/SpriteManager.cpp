@@ -1,36 +1,23 @@
 // The kept sprite catalogue.
 #include "core/SpriteManager.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 #include "platform/scene/World.h"
 
 namespace cretacea {
 namespace {
-
-const bool kResetRegistered = [] {
-  Engine::OnReset([] { SpriteManager::Instance = nullptr; });
-  return true;
-}();
-
+SceneSingleton<SpriteManager> s_instance;
 }  // namespace
 
-SpriteManager* SpriteManager::Instance = nullptr;
-
-SpriteManager::~SpriteManager() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void SpriteManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+SpriteManager* SpriteManager::Instance() { return s_instance.Get(); }
 
 void SpriteManager::Awake() {
-  if (Instance && Instance != this && !Instance->destroyMarked()) {
+  if (Instance() && Instance() != this && !Instance()->destroyMarked()) {
     Destroy(gameObject());
     return;
   }
-  Instance = this;
+  s_instance.Set(this);
   World::Current().DontDestroyOnLoad(gameObject());
 }
 

@@ -11,7 +11,7 @@ namespace cretacea {
 class SpriteManager final : public Component {
  public:
   // The first copy, kept across scene loads; a later one removes its own object.
-  static SpriteManager* Instance;
+  static SpriteManager* Instance();
 
   // Backgrounds and icons of the build-new-attraction rows and of the stats rows.
   std::vector<std::string> lstNewGameUiBg;
@@ -25,9 +25,7 @@ class SpriteManager final : public Component {
   // Language flags of the settings.
   std::vector<std::string> lstFlag;
 
-  ~SpriteManager() override;
   void Awake() override;
-  void OnDestroy() override;
 };
 
 }  // namespace cretacea

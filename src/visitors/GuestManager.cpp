@@ -14,7 +14,9 @@
 #include "platform/bus/MessageBus.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 #include "platform/object/Transform.h"
+#include "platform/object/VisitRef.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/random/Random.h"
 #include "platform/scene/World.h"
@@ -37,28 +39,14 @@ namespace cretacea {
 
 namespace {
 
-Ref<GuestManager> s_instance;
-
-// One visit of one visitor, as a delayed step remembers it.
-struct Visit {
-  Ref<Guest> guest;
-  uint32_t serial = 0;
-
-  explicit Visit(Guest* g) : guest(g), serial(g ? g->gameObject()->visitSerial() : 0) {}
-  // The visitor, while this same visit is under way.
-  Guest* Get() const {
-    Guest* g = guest.Get();
-    if (!g || g->gameObject()->visitSerial() != serial || !g->gameObject()->activeInHierarchy()) return nullptr;
-    return g;
-  }
-};
+SceneSingleton<GuestManager> s_instance;
 
 }  // namespace
 
 GuestManager* GuestManager::Instance() { return s_instance.Get(); }
 
 void GuestManager::Awake() {
-  if (!s_instance) s_instance = Ref<GuestManager>(this);
+  s_instance.Claim(this);
   FindParts();
 }
 
@@ -80,7 +68,7 @@ void GuestManager::FindParts() {
   if (!_guestManagerBubbleText) {
     GuestReactions* r = gameObject()->GetComponent<GuestReactions>();
     if (!r) r = world.FindObjectOfType<GuestReactions>(true);
-    _guestManagerBubbleText = Ref<Component>(dynamic_cast<Component*>(r));
+    _guestManagerBubbleText = InterfaceRef<GuestReactions>::Of(r);
   }
 }
 
@@ -88,7 +76,7 @@ Graphway* GuestManager::GraphwayCarPath() const { return _graphwayCarPath.Get();
 Graphway* GuestManager::GraphwayGuestPath() const { return _graphwayGuestPath.Get(); }
 
 GuestReactions* GuestManager::Reactions() const {
-  return dynamic_cast<GuestReactions*>(_guestManagerBubbleText.Get());
+  return _guestManagerBubbleText.Get();
 }
 
 // --- Into the car -------------------------------------------------------------------------------------
@@ -140,19 +128,17 @@ void GuestManager::TakeDownGuestFromCar(const std::vector<Ref<Guest>>& seated, C
       GuestGoToTicketEntrance(g);
       continue;
     }
-    Visit visit(g);
+    VisitRef<Guest> visit(g);
     Util::DelayFromSecond(static_cast<float>(i), [self, visit] {
       GuestManager* m = self.Get();
       if (Guest* guest = visit.Get(); m && guest) m->GuestGoToTicketEntrance(guest);
     });
   }
   if (car && !list.empty()) {
-    Ref<Car> carRef(car);
-    uint32_t carVisit = car->gameObject()->visitSerial();
-    Util::DelayFromSecond(static_cast<float>(list.size()), [self, carRef, carVisit] {
+    VisitRef<Car> trip(car);
+    Util::DelayFromSecond(static_cast<float>(list.size()), [self, trip] {
       GuestManager* m = self.Get();
-      Car* c = carRef.Get();
-      if (m && c && c->gameObject()->visitSerial() == carVisit) m->SendMessageAfterTakeDownGuestFromCar(c);
+      if (Car* c = trip.Get(); m && c) m->SendMessageAfterTakeDownGuestFromCar(c);
     });
   }
 }
@@ -176,7 +162,7 @@ void GuestManager::GuestGoToTicketEntrance(Guest* guest) {
     return;
   }
   Ref<GuestManager> self(this);
-  Visit visit(guest);
+  VisitRef<Guest> visit(guest);
   guest->GotoPoint(entrance->PreNodeOfTicketEntrance().number, [self, visit] {
     GuestManager* m = self.Get();
     if (Guest* g = visit.Get(); m && g) m->ArriveAtEntrance(g);
@@ -195,19 +181,15 @@ void GuestManager::ArriveAtEntrance(Guest* guest) {
     if (GuestReactions* r = Reactions()) r->ShowEmotionAngryTicketEntrance(guest);
     return;
   }
-  Visit visit(guest);
+  VisitRef<Guest> visit(guest);
   guest->GotoPoint(slot->nodeId, [visit, slot] {
     Guest* g = visit.Get();
     if (!g) return;
     g->SetIsInLine(true);
-    slot->isObjectInNode = true;
-    if (std::shared_ptr<Line> line = slot->parentLine())
-      line->currentGuestInQueue.Set(line->currentGuestInQueue.Value() + 1);
+    slot->Arrive();
+    if (std::shared_ptr<Line> line = slot->parentLine()) line->GuestJoined();
   });
-  slot->isReserved = true;
-  slot->movingObject = Ref<AbstractMovingObject>(guest);
-  if (std::shared_ptr<Line> line = slot->parentLine())
-    line->currentAvailableSlot.Set(line->currentAvailableSlot.Value() - 1);
+  slot->Reserve(Ref<AbstractMovingObject>(guest));
 }
 
 // --- Attractions --------------------------------------------------------------------------------------
@@ -293,7 +275,7 @@ void GuestManager::GotoPlayableConstruction(Guest* guest) {
 void GuestManager::CheckForAdditionalConstruction(Guest* guest) {
   if (!guest) return;
   Ref<GuestManager> self(this);
-  Visit visit(guest);
+  VisitRef<Guest> visit(guest);
   auto next = [self, visit] {
     GuestManager* m = self.Get();
     if (Guest* g = visit.Get(); m && g) m->CheckForNextGame(g);
@@ -335,7 +317,7 @@ void GuestManager::GoRandomNode(Guest* guest) {
 
 void GuestManager::WalkStroll(Guest* guest) {
   Ref<GuestManager> self(this);
-  Visit visit(guest);
+  VisitRef<Guest> visit(guest);
   guest->GotoPoint(guest->Info().randomNodes.front(), [self, visit] {
     GuestManager* m = self.Get();
     Guest* g = visit.Get();
@@ -373,7 +355,7 @@ void GuestManager::GoAway(Guest* guest) {
     return;
   }
   Ref<GuestManager> self(this);
-  Visit visit(guest);
+  VisitRef<Guest> visit(guest);
   guest->GotoPoint(goAwayNode.number, [self, visit] {
     GuestManager* m = self.Get();
     if (Guest* g = visit.Get(); m && g) m->ReturnPool(g);
@@ -382,7 +364,7 @@ void GuestManager::GoAway(Guest* guest) {
 
 void GuestManager::GoToTakeCar(Guest* guest) {
   Ref<GuestManager> self(this);
-  Visit visit(guest);
+  VisitRef<Guest> visit(guest);
   if (guest->Info().IsFromBasement) {
     guest->GotoPoint(basementGuestInNode.number, [self, visit] {
       GuestManager* m = self.Get();

@@ -5,6 +5,7 @@
 
 #include "constructions/VisitorHandOver.h"
 #include "platform/object/Component.h"
+#include "platform/object/InterfaceRef.h"
 #include "platform/object/Ref.h"
 #include "visitors/NodeIdData.h"
 #include "visitors/SlotIDDataList.h"
@@ -49,8 +50,6 @@ class GuestManager : public Component, public VisitorHandOver {
   Ref<CarParkController> _carParkController;
   Ref<PlayableContructionManager> _playableContructionManager;
   Ref<AdditionalConstructionManager> _additionalConstructionManager;
-  // The bubbles and emotions over visitors (a GuestReactions component).
-  Ref<Component> _guestManagerBubbleText;
 
   // The first manager made while it lives; after a reload, the new scene's.
   static GuestManager* Instance();
@@ -63,19 +62,19 @@ class GuestManager : public Component, public VisitorHandOver {
 
   // --- Called by the car park, the entrance, the attractions, the VIP ship and the tutorial --------
   // A new car in the waiting line gets its 2 or 3 visitors, the first being the driver.
-  void SpawnGuestOnCar(Car* car);
+  void SpawnGuestOnCar(Car* car) override;
   // A parked car (or, without a car, one that went into the basement) lets its visitors out one a
   // second towards the entrance.
-  void TakeDownGuestFromCar(const std::vector<Ref<Guest>>& seated, Car* car);
+  void TakeDownGuestFromCar(const std::vector<Ref<Guest>>& seated, Car* car) override;
   void GuestGoToTicketEntrance(Guest* guest);
   // After the check-in: the visitor takes the attractions built now as its list and chooses.
-  void GetListPlayableConstruction(Guest* guest);
+  void GetListPlayableConstruction(Guest* guest) override;
   void CheckForNextGame(Guest* guest);
   void CheckForAdditionalConstruction(Guest* guest);
   void CheckForNextGame(AbstractMovingObject* guest) override;
   void CheckForAdditionalConstruction(AbstractMovingObject* guest) override;
   // Food off, visit forgotten, back to the pool.
-  void ReturnPool(Guest* guest);
+  void ReturnPool(Guest* guest) override;
   // The entrance's free place for an arriving visitor (none when every open line is full).
   std::shared_ptr<Slot> RequestTicketEntranceToGetSlot();
 
@@ -102,6 +101,9 @@ class GuestManager : public Component, public VisitorHandOver {
   void ArriveAtEntrance(Guest* guest);
   void ArriveAtCar(Guest* guest);
   void EndStroll(Guest* guest);
+
+  // The bubbles and emotions over visitors (a GuestReactions component), found before the first frame.
+  InterfaceRef<GuestReactions> _guestManagerBubbleText;
 };
 
 }  // namespace cretacea

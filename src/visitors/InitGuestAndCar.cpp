@@ -9,6 +9,7 @@
 #include "platform/bus/MessageBus.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/VisitRef.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/random/Random.h"
 #include "platform/scene/World.h"
@@ -100,14 +101,13 @@ void InitGuestAndCar::Spawn() {
     if (CarAnimationBase* top = go->GetComponentInChildren<CarAnimationBase>()) top->DoAnimation(nullptr);
     MessageBus::Current().Send(ConstString::CarIn);
     Ref<InitGuestAndCar> self(this);
-    Ref<Car> carRef(car);
-    uint32_t carVisit = go->visitSerial();
-    Util::DelayFromSecond(1.f, [self, carRef, carVisit, place] {
+    VisitRef<Car> trip(car);
+    Util::DelayFromSecond(1.f, [self, trip, place] {
       InitGuestAndCar* fill = self.Get();
-      Car* c = carRef.Get();
+      Car* c = trip.Get();
       // The car must still stand on its place for the same visit.
-      if (!fill || !c || c->gameObject()->visitSerial() != carVisit || place->movingObject.Get() != c) return;
-      fill->SpawnGuests(carRef, place);
+      if (!fill || !c || place->movingObject.Get() != c) return;
+      fill->SpawnGuests(trip.ref(), place);
     });
     if (CarShakeAnimation* shake = car->ShakeAnimation()) shake->PauseShakeAnim();
     ReservedCarSlot(*place, car);

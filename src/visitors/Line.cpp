@@ -11,4 +11,10 @@ std::shared_ptr<Line> Line::FromSlotIds(const SlotIDDataList& data) {
   return line;
 }
 
+void Line::AddFreePlace() { currentAvailableSlot.Set(currentAvailableSlot.Value() + 1); }
+void Line::ResetFreePlaces(int count) { currentAvailableSlot.Set(count); }
+void Line::TakeFreePlace() { currentAvailableSlot.Set(currentAvailableSlot.Value() - 1); }
+void Line::GuestJoined() { currentGuestInQueue.Set(currentGuestInQueue.Value() + 1); }
+void Line::GuestLeft() { currentGuestInQueue.Set(currentGuestInQueue.Value() - 1); }
+
 }  // namespace cretacea

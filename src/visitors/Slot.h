@@ -27,6 +27,14 @@ class Slot {
   // Taken by a mover on its way or standing there.
   bool isReserved = false;
 
+  // Books the place for a mover on its way (or standing there): one free place fewer on its line.
+  // Every stop books a place this way.
+  void Reserve(Ref<AbstractMovingObject> mover);
+  // The mover has arrived and stands in the node.
+  void Arrive() { isObjectInNode = true; }
+  // Empty and unbooked again (a re-order then books and counts its line anew).
+  void Free();
+
   // The line that holds the place (the line owns its places, so the place only observes it).
   std::shared_ptr<Line> parentLine() const { return parentLine_.lock(); }
   void SetParentLine(const std::shared_ptr<Line>& line) { parentLine_ = line; }

@@ -133,10 +133,10 @@ TEST_F(CarParkControllerTest, StoredSpacesOpenTheGroundThenTheBasementWithTheirS
     MakeCarPark(2, 4, c.level, false);
     host.Step();
     host.RunFor(1.2);
-    EXPECT_EQ(carPark->_totalCurrentOpenedSpace, 2 + 2 * c.level);
+    EXPECT_EQ(carPark->totalCurrentOpenedSpace(), 2 + 2 * c.level);
     EXPECT_EQ(OpenGround(), c.ground);
     EXPECT_EQ(carPark->_basementSlot, c.basement);
-    EXPECT_EQ(carPark->_isOpenedBasement, c.basement > 0);
+    EXPECT_EQ(carPark->isOpenedBasement(), c.basement > 0);
     EXPECT_EQ(FencesShown(), c.fences);
     EXPECT_EQ(TreeGroupsGone(), c.treesGone);
     EXPECT_EQ(RockGone(), c.rockGone);
@@ -150,7 +150,7 @@ TEST_F(CarParkControllerTest, AGroundUpgradeOpensPlacesAfterASecondAndTheirFence
   host.Step();
   const double t0 = Time::timeAsDouble();
   MessageBus::Current().Send("CAR_PARK_UPGRADE_PARKING_SPACE", 2);
-  EXPECT_EQ(carPark->_totalCurrentOpenedSpace, 4);
+  EXPECT_EQ(carPark->totalCurrentOpenedSpace(), 4);
   host.RunUntil([&] { return OpenGround() == 4; }, 2.0);
   EXPECT_NEAR(Time::timeAsDouble() - t0, 1.1, kFrame);
   EXPECT_EQ(FencesShown(), 2) << "no new fence yet";
@@ -181,7 +181,7 @@ TEST_F(CarParkControllerTest, AnUpgradeBeyondTheGroundGoesWhollyToTheBasement) {
     const int basementBefore = carPark->_basementSlot;
     MessageBus::Current().Send("CAR_PARK_UPGRADE_PARKING_SPACE", 2);
     EXPECT_EQ(carPark->_basementSlot, basementBefore + 2);
-    EXPECT_TRUE(carPark->_isOpenedBasement);
+    EXPECT_TRUE(carPark->isOpenedBasement());
     host.RunFor(0.68);
     EXPECT_FALSE(roof->activeSelf());
     host.RunFor(0.05);
@@ -204,7 +204,7 @@ TEST_F(CarParkControllerTest, AMalformedSpacePurchaseIsLoggedAndIgnored) {
   MessageBus::Current().Send("CAR_PARK_UPGRADE_SECURITY_GUARD");
   host.RunFor(1.5);
   EXPECT_EQ(cap.Count(LogLevel::Error, "CAR_PARK_UPGRADE_PARKING_SPACE"), 2);
-  EXPECT_EQ(carPark->_totalCurrentOpenedSpace, 2);
+  EXPECT_EQ(carPark->totalCurrentOpenedSpace(), 2);
   EXPECT_EQ(OpenGround(), 2);
 }
 

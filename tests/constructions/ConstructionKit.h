@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GraphBuilder.h"
+#include "RideRecord.h"
 #include "WorldTestBase.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,10 @@ class TestFlow : public Component, public VisitorHandOver {
   std::vector<Call> afterRide;
   void CheckForNextGame(AbstractMovingObject* guest) override { nextGame.push_back(Record(guest)); }
   void CheckForAdditionalConstruction(AbstractMovingObject* guest) override { afterRide.push_back(Record(guest)); }
+  void SpawnGuestOnCar(Car*) override {}
+  void TakeDownGuestFromCar(const std::vector<Ref<Guest>>&, Car*) override {}
+  void GetListPlayableConstruction(Guest*) override {}
+  void ReturnPool(Guest*) override {}
 
  private:
   static Call Record(AbstractMovingObject* g) {
@@ -80,18 +85,8 @@ class TestFlow : public Component, public VisitorHandOver {
 };
 
 inline GameInParkData RideData(ConstructionType type, int seats, int queue, float duration = 12.f) {
-  GameInParkData d;
-  d.priceBuilding = "100";
-  d.constructionType = type;
-  d.duration = duration;
-  d.seatsDefault = seats;
-  d.queueDefault = queue;
-  d.amountSeatsUpgrade = 4;
-  d.amountQueueUpgrade = 1;
-  d.costBase = 10.f;
-  d.rate = 1.1f;
-  d.costBaseIncome = 2.f;
-  d.rateIncome = 1.f;
+  GameInParkData d =
+      RideRecord{.type = type, .duration = duration, .seats = seats, .queue = queue, .seatsStep = 4}.Build();
   d.LevelUpgradeData.lstPriceUpgradeSeatsData = {{"10", 0}, {"20", 0}, {"30", 0}};
   d.LevelUpgradeData.lstPriceUpgradeQueue = {"5", "6", "7"};
   return d;

@@ -145,7 +145,7 @@ TEST_F(ManagerTest, BuildObjectsShowOnTheirMessages) {
   cm->gameFerrisWheel = Ref<GameObject>(wheel);
   cm->gameRollerCoaster = Ref<GameObject>(coasterGo);
   host.Step();
-  EXPECT_EQ(ConstructionManager::instance, cm);
+  EXPECT_EQ(ConstructionManager::instance(), cm);
   MessageBus::Current().Send("BUILD_NEW_GAME_IN_PARK_BUILD_GAME_FERRIS_WHEEL");
   EXPECT_TRUE(wheel->activeSelf());
   EXPECT_FALSE(coasterGo->activeSelf());

@@ -61,19 +61,17 @@ class TicketEntranceTest : public RoadTest {
     return e;
   }
 
-  std::shared_ptr<Line> LineOf(int l) const { return entrance->lines[static_cast<size_t>(l)]; }
+  std::shared_ptr<Line> LineOf(int l) const { return entrance->lines()[static_cast<size_t>(l)]; }
 
   // A visitor standing at a place, the way the visitor flow leaves it on arrival.
   Guest* Stand(int l, int place) {
     std::shared_ptr<Line> line = LineOf(l);
     std::shared_ptr<Slot> slot = line->slots[static_cast<size_t>(place)];
     Guest* g = SpawnGuest(footpath->GetNodePositon(slot->nodeId));
-    slot->movingObject = Ref<AbstractMovingObject>(g);
-    slot->isReserved = true;
-    slot->isObjectInNode = true;
+    slot->Reserve(Ref<AbstractMovingObject>(g));
+    slot->Arrive();
     g->SetIsInLine(true);
-    line->currentAvailableSlot.Set(line->currentAvailableSlot.Value() - 1);
-    line->currentGuestInQueue.Set(line->currentGuestInQueue.Value() + 1);
+    line->GuestJoined();
     return g;
   }
 
@@ -81,16 +79,14 @@ class TicketEntranceTest : public RoadTest {
   void Reserve(int l, int place) {
     std::shared_ptr<Line> line = LineOf(l);
     std::shared_ptr<Slot> slot = line->slots[static_cast<size_t>(place)];
-    slot->movingObject = Ref<AbstractMovingObject>(SpawnGuest());
-    slot->isReserved = true;
-    line->currentAvailableSlot.Set(line->currentAvailableSlot.Value() - 1);
+    slot->Reserve(Ref<AbstractMovingObject>(SpawnGuest()));
   }
 
   // Where a place is in the entrance: line and place, or (-1, -1).
   std::pair<int, int> Where(const std::shared_ptr<Slot>& slot) const {
-    for (size_t l = 0; l < entrance->lines.size(); ++l)
-      for (size_t i = 0; i < entrance->lines[l]->slots.size(); ++i)
-        if (entrance->lines[l]->slots[i] == slot) return {int(l), int(i)};
+    for (size_t l = 0; l < entrance->lines().size(); ++l)
+      for (size_t i = 0; i < entrance->lines()[l]->slots.size(); ++i)
+        if (entrance->lines()[l]->slots[i] == slot) return {int(l), int(i)};
     return {-1, -1};
   }
 

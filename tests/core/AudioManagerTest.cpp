@@ -82,10 +82,10 @@ TEST_F(AudioManagerTest, ALaterParkSceneLeavesThePlayingMusicAndTheSwitchesAlone
   first->TurnOffMusic();
   Destroy(first->gameObject());
   host.Step();
-  EXPECT_EQ(AudioManager::Instance, nullptr) << "the manager that died with its scene is no longer the instance";
+  EXPECT_EQ(AudioManager::Instance(), nullptr) << "the manager that died with its scene is no longer the instance";
 
   AudioManager* second = MakeManager();
-  EXPECT_EQ(AudioManager::Instance, second) << "the next scene's copy takes over";
+  EXPECT_EQ(AudioManager::Instance(), second) << "the next scene's copy takes over";
   EXPECT_EQ(AudioToolkit::Current().PlayCount("bg music"), 1);
   EXPECT_FLOAT_EQ(AudioToolkit::Current().CategoryVolume("Music"), 0.f);
 }
@@ -95,7 +95,7 @@ TEST_F(AudioManagerTest, ASecondCopyInTheSameSceneRemovesItsObject) {
   GameObject* copy = CreateObject("AudioManager");
   copy->AddComponent<AudioManager>();
   host.Step();
-  EXPECT_EQ(AudioManager::Instance, first);
+  EXPECT_EQ(AudioManager::Instance(), first);
   EXPECT_EQ(World::Current().FindAll("AudioManager").size(), 1u);
 }
 

@@ -71,7 +71,7 @@ void ExpectInsideBox(const Vec3& p, const CameraHandler* h) {
 
 TEST_F(CameraHandlerTest, StartsAtTheParkViewWithoutTheIntroTweenAndFrozenPanUntilTheTutorialIsDone) {
   auto* h = MakeHandler();
-  EXPECT_EQ(CameraHandler::instance, h);
+  EXPECT_EQ(CameraHandler::instance(), h);
   EXPECT_EQ(Pos(h), CameraHandler::kStartPosition);
   EXPECT_TRUE(h->isEnablePanCamera);
 

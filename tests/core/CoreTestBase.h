@@ -2,6 +2,7 @@
 // random numbers, and a small park of data built in code.
 #pragma once
 
+#include "RideRecord.h"
 #include "core/Common.h"
 #include "core/EconomyManager.h"
 #include "core/GameDataManager.h"
@@ -40,22 +41,20 @@ class RecordingPrefs : public MemoryPrefs {
 };
 
 inline GameInParkData Attraction(ConstructionType type, float costBaseIncome) {
-  GameInParkData d;
-  d.priceBuilding = "1000";
-  d.constructionType = type;
+  GameInParkData d = RideRecord{.type = type,
+                                .price = "1000",
+                                .duration = 20.f,
+                                .seats = 4,
+                                .queue = 6,
+                                .seatsStep = 2,
+                                .queueStep = 3,
+                                .rate = 1.5f,
+                                .costBaseIncome = costBaseIncome}
+                         .Build();
   d.LevelUpgradeData.lstPriceUpgradeSeatsData = {{"100", 0}, {"200", 2}};
   d.LevelUpgradeData.lstPriceUpgradeQueue = {"50", "75.5"};
   d.multiplierData.lstLevelDevelopment = {5, 10};
   d.multiplierData.lstMultiplier = {50, 100};
-  d.duration = 20.f;
-  d.seatsDefault = 4;
-  d.queueDefault = 6;
-  d.costBase = 10.f;
-  d.rate = 1.5f;
-  d.costBaseIncome = costBaseIncome;
-  d.rateIncome = 1.f;
-  d.amountSeatsUpgrade = 2;
-  d.amountQueueUpgrade = 3;
   return d;
 }
 

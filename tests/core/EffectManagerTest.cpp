@@ -56,13 +56,13 @@ TEST_F(EffectManagerTest, AMissingPoolIsLoggedAndGivesNothing) {
 TEST_F(EffectManagerTest, TheFirstCopyWinsAndTheNextSceneCopyTakesOverOnceItIsGone) {
   CreateObject("EffectManager")->AddComponent<EffectManager>();
   host.Step();
-  EXPECT_EQ(EffectManager::Instance, effects);
+  EXPECT_EQ(EffectManager::Instance(), effects);
   EXPECT_EQ(World::Current().FindAll("EffectManager").size(), 1u);
 
   World::Current().DestroySceneObjects();  // the park scene unloads
-  EXPECT_EQ(EffectManager::Instance, nullptr);
+  EXPECT_EQ(EffectManager::Instance(), nullptr);
   auto* next = CreateObject("EffectManager")->AddComponent<EffectManager>();
-  EXPECT_EQ(EffectManager::Instance, next);
+  EXPECT_EQ(EffectManager::Instance(), next);
 }
 
 }  // namespace

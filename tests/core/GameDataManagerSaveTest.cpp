@@ -139,7 +139,7 @@ class ReloadTest : public SaveTest {
       CreateObject("Listener")->AddComponent<Listener>();
     });
     SceneManager::Current().LoadSceneNow("TestPark");
-    first = GameDataManager::Instance;
+    first = GameDataManager::Instance();
     host.Step();
   }
   void Reload() {
@@ -154,7 +154,7 @@ TEST_F(ReloadTest, SecondCopyRemovesItselfAndLeavesNoOldListener) {
   MessageBus::Current().AddListener("Ping", [](const Message&) {});  // a listener of the old scene's era
   Reload();
   host.Step();
-  EXPECT_EQ(GameDataManager::Instance, first);
+  EXPECT_EQ(GameDataManager::Instance(), first);
   EXPECT_EQ(World::Current().FindObjectsOfType<GameDataManager>(true).size(), 1u);
   // Only the new scene's listener is left.
   EXPECT_EQ(MessageBus::Current().ListenerCount("Ping"), 1u);

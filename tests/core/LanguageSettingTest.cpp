@@ -75,7 +75,7 @@ TEST_F(LanguageSettingTest, AStoredLanguageTheTableLacksKeepsTheCurrentOne) {
 
 TEST_F(LanguageSettingTest, TheFirstCopyIsKeptALaterOneAppliesTheLanguageAndRemovesItself) {
   LanguageSetting* first = StartPark();
-  EXPECT_EQ(LanguageSetting::instance, first);
+  EXPECT_EQ(LanguageSetting::instance(), first);
   EXPECT_TRUE(first->gameObject()->kept());
 
   // The player picks another language in the settings; the next park load applies it.
@@ -84,7 +84,7 @@ TEST_F(LanguageSettingTest, TheFirstCopyIsKeptALaterOneAppliesTheLanguageAndRemo
   GameObject* copy = CreateObject("LanguageSetting");
   copy->AddComponent<LanguageSetting>();
   host.Step(2);
-  EXPECT_EQ(LanguageSetting::instance, first);
+  EXPECT_EQ(LanguageSetting::instance(), first);
   EXPECT_EQ(World::Current().FindAll("LanguageSetting").size(), 1u);
   EXPECT_EQ(Localization::CurrentLanguage(), "French");
 }

@@ -56,7 +56,7 @@ TEST_F(UtilTest, ScaledWaitsStandStillAtTimeScaleZeroRealTimeWaitsDoNot) {
   Master::WaitAndDo(
       1.f, [&] { ++scaledHosted; }, master);
   Master::WaitAndDo(
-      1.f, [&] { ++realHosted; }, nullptr, true);  // on Master::instance
+      1.f, [&] { ++realHosted; }, nullptr, true);  // on Master::instance()
   Util::DelayFromSecond(1.f, [&] { ++dispatched; });
   host.RunFor(3.0);
   EXPECT_EQ(scaledHosted, 0);
@@ -73,20 +73,20 @@ TEST_F(UtilTest, WaitAndDoWithoutAnyHostDoesNothing) {
   Master::WaitAndDo(0.1f, [&] { ++ran; });
   host.RunFor(1.0);
   EXPECT_EQ(ran, 0);
-  EXPECT_EQ(Master::instance, nullptr);
+  EXPECT_EQ(Master::instance(), nullptr);
 }
 
 TEST_F(UtilTest, TheNewestMasterIsTheInstanceUntilItDies) {
   GameObject* a = CreateObject("A");
   auto* first = a->AddComponent<Master>();
   auto* second = CreateObject("B")->AddComponent<Master>();
-  EXPECT_EQ(Master::instance, second);
+  EXPECT_EQ(Master::instance(), second);
   Destroy(first->gameObject());
   host.Step();
-  EXPECT_EQ(Master::instance, second);
+  EXPECT_EQ(Master::instance(), second);
   Destroy(second->gameObject());
   host.Step();
-  EXPECT_EQ(Master::instance, nullptr);
+  EXPECT_EQ(Master::instance(), nullptr);
 }
 
 TEST_F(UtilTest, DelayFrameAndDelayFromACoroutine) {

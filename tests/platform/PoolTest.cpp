@@ -1,7 +1,9 @@
-// Object pools: spawn activates, despawn deactivates under the root, double release refused.
+// Object pools: spawn activates, despawn deactivates under the root, double release refused; one visit
+// of a pooled object (VisitRef) ends with its despawn, its next spawn or its destruction.
 #include "EngineTestBase.h"
 
 #include "platform/object/GameObject.h"
+#include "platform/object/VisitRef.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
@@ -63,6 +65,43 @@ TEST_F(PoolTest, GrowsWhenDryAndUnknownPoolIsAnError) {
   EXPECT_EQ(pool->TotalCount("Guest"), 5);
   EXPECT_EQ(pool->Spawn("Nope", {}), nullptr);
   EXPECT_EQ(cap.Errors(), 1);
+}
+
+TEST_F(PoolTest, AVisitLastsFromSpawnToDespawnAndARespawnIsAnotherVisit) {
+  GameObject* go = pool->Spawn("Guest", {});
+  Visit* w = go->GetComponent<Visit>();
+  VisitRef<Visit> visit(w);
+  VisitRef<GameObject> objectVisit(go);
+  EXPECT_EQ(visit.Get(), w) << "alive and out: the same visit";
+  EXPECT_TRUE(visit == w);
+  EXPECT_EQ(objectVisit.Get(), go);
+
+  ASSERT_TRUE(pool->Despawn(go));
+  EXPECT_EQ(visit.Get(), nullptr) << "back in the pool: the visit is over";
+  EXPECT_EQ(objectVisit.Get(), nullptr);
+  EXPECT_TRUE(visit.ref().Alive()) << "the object itself still lives";
+
+  ASSERT_EQ(pool->Spawn("Guest", {}), go) << "the pool hands the same object out again";
+  EXPECT_EQ(visit.Get(), nullptr) << "out again as someone else: another visit";
+  EXPECT_FALSE(visit == w);
+  EXPECT_EQ(VisitRef<Visit>(w).Get(), w) << "a handle taken now names the new visit";
+}
+
+TEST_F(PoolTest, ADestroyedOrHiddenObjectEndsItsVisit) {
+  GameObject* go = pool->Spawn("Guest", {});
+  VisitRef<Visit> visit(go->GetComponent<Visit>());
+  Destroy(go);
+  host.Step();
+  EXPECT_EQ(visit.Get(), nullptr);
+  EXPECT_FALSE(visit.ref().Alive());
+  EXPECT_FALSE(VisitRef<Visit>().SameVisit());
+  EXPECT_FALSE(VisitRef<Visit>(nullptr) == nullptr);
+
+  GameObject* loose = CreateObject("Loose");  // from no pool: one visit while it lives and is shown
+  VisitRef<GameObject> looseVisit(loose);
+  EXPECT_EQ(looseVisit.Get(), loose);
+  loose->SetActive(false);
+  EXPECT_EQ(looseVisit.Get(), nullptr) << "hidden itself: put away as a pool would";
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ TEST_F(BackupCarParkTest, TheBoothBuildMessageOpensABoothWhoseLineVisitorsUseWit
   LogCapture cap;
   OpenGame();
   auto* entrance = World::Current().FindObjectOfType<TicketEntrance>();
-  ASSERT_EQ(entrance->lines.size(), 4u);
+  ASSERT_EQ(entrance->lines().size(), 4u);
   host.RunFor(0.7);
   EXPECT_TRUE(Obj("BoothFx 1")->activeSelf());
   EXPECT_FALSE(Obj("BoothFx 2")->activeSelf());
@@ -182,7 +182,7 @@ TEST_F(BackupCarParkTest, TheBoothBuildMessageOpensABoothWhoseLineVisitorsUseWit
 
   MessageBus& bus = MessageBus::Current();
   bus.Send("ENTRANCE_TICKETS_UPGRADE_BUILD_NEW_TICKET");
-  const std::shared_ptr<Line> line = entrance->lines[1];
+  const std::shared_ptr<Line> line = entrance->lines()[1];
   EXPECT_FALSE(line->isClosed);
   EXPECT_EQ(line->index, 1);
   EXPECT_TRUE(Obj("BoothFx 2")->activeSelf());

@@ -64,14 +64,14 @@ TEST_F(BackupSceneTest, TheParkHoldsItsServicesReadyToUse) {
   LogCapture cap;
   Device::SetSystemMemoryMB(3072);
   OpenGame();
-  ASSERT_NE(GameDataManager::Instance, nullptr);
-  ASSERT_NE(EconomyManager::Instance, nullptr);
-  ASSERT_NE(CameraHandler::instance, nullptr);
-  ASSERT_NE(AudioManager::Instance, nullptr);
-  ASSERT_NE(EffectManager::Instance, nullptr);
-  ASSERT_NE(SpriteManager::Instance, nullptr);
-  ASSERT_NE(LanguageSetting::instance, nullptr);
-  EXPECT_EQ(CameraHandler::instance->gameObject()->name(), "Main Camera");
+  ASSERT_NE(GameDataManager::Instance(), nullptr);
+  ASSERT_NE(EconomyManager::Instance(), nullptr);
+  ASSERT_NE(CameraHandler::instance(), nullptr);
+  ASSERT_NE(AudioManager::Instance(), nullptr);
+  ASSERT_NE(EffectManager::Instance(), nullptr);
+  ASSERT_NE(SpriteManager::Instance(), nullptr);
+  ASSERT_NE(LanguageSetting::instance(), nullptr);
+  EXPECT_EQ(CameraHandler::instance()->gameObject()->name(), "Main Camera");
   EXPECT_TRUE(AudioToolkit::Current().IsPlaying("bg music"));
   EXPECT_EQ(Device::targetFrameRate(), 40);
   EXPECT_EQ(prefs.GetString("FpsSetting"), "40");
@@ -94,7 +94,7 @@ TEST_F(BackupSceneTest, TheParkHoldsItsServicesReadyToUse) {
 
 TEST_F(BackupSceneTest, LoadingTheParkAgainKeepsOneOfEachKeptObjectAndHandsTheServicesOver) {
   OpenGame();
-  const uint64_t firstCamera = CameraHandler::instance->InstanceKey();
+  const uint64_t firstCamera = CameraHandler::instance()->InstanceKey();
   const int loads = SceneManager::Current().loadCount();
 
   for (int round = 0; round < 2; ++round) {
@@ -111,13 +111,13 @@ TEST_F(BackupSceneTest, LoadingTheParkAgainKeepsOneOfEachKeptObjectAndHandsTheSe
   EXPECT_EQ(SceneManager::Current().loadCount(), loads + 4);
 
   // The singletons that died with the old park are replaced by the new park's copies.
-  ASSERT_NE(CameraHandler::instance, nullptr);
-  EXPECT_NE(CameraHandler::instance->InstanceKey(), firstCamera);
-  EXPECT_EQ(CameraHandler::instance->gameObject(), World::Current().Find("Main Camera"));
-  ASSERT_NE(AudioManager::Instance, nullptr);
-  EXPECT_EQ(AudioManager::Instance->gameObject(), World::Current().Find("AudioManager"));
-  ASSERT_NE(EffectManager::Instance, nullptr);
-  EXPECT_EQ(EffectManager::Instance->gameObject(), World::Current().Find("EffectManager"));
+  ASSERT_NE(CameraHandler::instance(), nullptr);
+  EXPECT_NE(CameraHandler::instance()->InstanceKey(), firstCamera);
+  EXPECT_EQ(CameraHandler::instance()->gameObject(), World::Current().Find("Main Camera"));
+  ASSERT_NE(AudioManager::Instance(), nullptr);
+  EXPECT_EQ(AudioManager::Instance()->gameObject(), World::Current().Find("AudioManager"));
+  ASSERT_NE(EffectManager::Instance(), nullptr);
+  EXPECT_EQ(EffectManager::Instance()->gameObject(), World::Current().Find("EffectManager"));
   EXPECT_EQ(AudioToolkit::Current().PlayCount("bg music"), 1) << "the music plays on across loads";
 
   ConstructionHooks::ShowMoneyEffect(Vec3(0.f));

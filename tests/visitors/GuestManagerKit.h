@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GraphBuilder.h"
+#include "RideRecord.h"
 #include "ScriptedRide.h"
 #include "WorldTestBase.h"
 
@@ -180,19 +181,8 @@ class GuestFlowTest : public WorldTest {
     BuildScope build;
     auto* s = CreateObject("GameDataManager")->AddComponent<GameDataManager>();
     for (int k = 0; k < attractions; ++k) {
-      GameInParkData d;
-      d.priceBuilding = "100";
-      d.constructionType = RideType(k);
-      d.duration = 5.f;
-      d.seatsDefault = seats;
-      d.queueDefault = queue;
-      d.amountSeatsUpgrade = 1;
-      d.amountQueueUpgrade = 1;
-      d.costBase = 10.f;
-      d.rate = 1.1f;
-      d.costBaseIncome = 2.f;
-      d.rateIncome = 1.f;
-      s->lstGameInParkData.lstGameInParkContentData.push_back(d);
+      s->lstGameInParkData.lstGameInParkContentData.push_back(
+          RideRecord{.type = RideType(k), .duration = 5.f, .seats = seats, .queue = queue}.Build());
     }
     s->carParkContent.defaultSlot = carSpaces;
     s->carParkContent.amountSlotUpgrade = 2;

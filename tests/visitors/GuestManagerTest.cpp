@@ -123,7 +123,7 @@ TEST_F(GuestManagerTest, AVisitorTakesAnEntrancePlaceAndIsCountedInTheLineOnArri
   Park();
   Guest* g = SpawnGuest();
   flow->GuestGoToTicketEntrance(g);
-  const std::shared_ptr<Line>& line = entrance->lines[0];
+  const std::shared_ptr<Line>& line = entrance->lines()[0];
   ASSERT_TRUE(host.RunUntil([&] { return line->slots[0]->movingObject.Get() == g; }, 5));
   EXPECT_TRUE(line->slots[0]->isReserved);
   EXPECT_EQ(line->currentAvailableSlot.Value(), 2);
@@ -135,7 +135,7 @@ TEST_F(GuestManagerTest, AVisitorTakesAnEntrancePlaceAndIsCountedInTheLineOnArri
 
 TEST_F(GuestManagerTest, AFullEntranceSendsTheVisitorHomeAngry) {
   Park();
-  for (const auto& s : entrance->lines[0]->slots) s->isReserved = true;
+  for (const auto& s : entrance->lines()[0]->slots) s->isReserved = true;
   Guest* g = SpawnGuest();
   flow->GuestGoToTicketEntrance(g);
   ASSERT_TRUE(host.RunUntil([&] { return InPool(g); }, 10));

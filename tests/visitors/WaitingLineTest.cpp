@@ -83,6 +83,32 @@ TEST_F(WaitingLineTest, ALineBuiltFromItsDataHasOneLockedPlacePerNodeInOrder) {
   EXPECT_TRUE(Line::FromSlotIds(SlotIDDataList{})->isClosed);
 }
 
+TEST_F(WaitingLineTest, TheLineKeepsItsBooksThroughReserveArriveAndFree) {
+  std::shared_ptr<Line> line = Line::FromSlotIds({{1, 2, 3}, false});
+  for (int i = 0; i < 3; ++i) line->AddFreePlace();
+  Walker* walker = CreateObject("Walker")->AddComponent<Walker>();
+  std::shared_ptr<Slot> place = line->slots[0];
+  place->Reserve(Ref<AbstractMovingObject>(walker));
+  EXPECT_TRUE(place->isReserved);
+  EXPECT_EQ(place->movingObject.Get(), walker);
+  EXPECT_FALSE(place->isObjectInNode) << "booked, still on its way";
+  EXPECT_EQ(line->currentAvailableSlot.Value(), 2);
+  place->Arrive();
+  line->GuestJoined();
+  EXPECT_TRUE(place->isObjectInNode);
+  EXPECT_EQ(line->currentGuestInQueue.Value(), 1);
+  place->Free();
+  line->GuestLeft();
+  EXPECT_FALSE(place->isReserved || place->isObjectInNode || place->movingObject);
+  EXPECT_EQ(line->currentGuestInQueue.Value(), 0);
+  line->ResetFreePlaces(3);
+  EXPECT_EQ(line->currentAvailableSlot.Value(), 3) << "a re-order counts its line anew";
+
+  Slot loose;  // a place of no line books without counting
+  loose.Reserve(Ref<AbstractMovingObject>(walker));
+  EXPECT_TRUE(loose.isReserved);
+}
+
 TEST_F(WaitingLineTest, PlacesAndCountersAreSharedByReference) {
   std::shared_ptr<Line> line = Line::FromSlotIds({{1, 2, 3}, false});
   std::shared_ptr<Slot> heading = line->slots[1];  // what a visitor keeps of the place it walks to

@@ -45,6 +45,8 @@ class Component : public Object {
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }
   bool destroyMarked() const { return destroyMarked_; }
+  // Its destroy step has run; it is freed at the end of this destroy pass.
+  bool destroyed() const { return dead_; }
   uint64_t creationSerial() const { return serial_; }
 
   // Named invocations on this component (methods registered for its type, scaled game time).

@@ -1,9 +1,9 @@
 // Navigation graph: building from the authoring objects, the request queue and the spread-out search.
 #include "visitors/paths/Graphway.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/World.h"
 #include "visitors/paths/GraphwayConnection.h"
@@ -15,23 +15,17 @@
 namespace cretacea {
 namespace {
 
-Ref<Graphway>& LastBuilt() {
-  static Ref<Graphway> ref;
-  return ref;
-}
-const bool kResetRegistered = [] {
-  Engine::OnReset([] { LastBuilt().Reset(); });
-  return true;
-}();
+// The graph made last.
+SceneSingleton<Graphway> s_lastBuilt;
 
 bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace
 
-Graphway* Graphway::instance() { return LastBuilt().Get(); }
+Graphway* Graphway::instance() { return s_lastBuilt.Get(); }
 
 void Graphway::Awake() {
-  LastBuilt() = Ref<Graphway>(this);
+  s_lastBuilt.Set(this);
   jobs_.clear();
   activeJob_ = nullptr;
   if (pathfindFrameLimit < 1) {
