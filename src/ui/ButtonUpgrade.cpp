@@ -62,7 +62,7 @@ std::optional<ButtonUpgrade::UpgradeMessage> ButtonUpgrade::GetUpgradeMessage() 
 }
 
 void ButtonUpgrade::HandlerEventClickButton() {
-  if (AudioManager::Instance) AudioManager::Instance->PlayAudioSound(kClickSound);
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSound(kClickSound);
   if (std::optional<UpgradeMessage> m = GetUpgradeMessage()) MessageBus::Current().Send(m->name, m->payload);
 }
 

@@ -16,7 +16,7 @@ namespace cretacea {
 namespace {
 
 void PlaySound(const std::string& id) {
-  if (AudioManager::Instance) AudioManager::Instance->PlayAudioSound(id);
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSound(id);
 }
 
 Button* ButtonNamed(GameObject* root, const std::string& name) {

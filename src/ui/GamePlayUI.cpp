@@ -41,7 +41,7 @@ const bool kResetRegistered = [] {
 constexpr const char* kClickSound = "ui click";
 
 void PlayClick() {
-  if (AudioManager::Instance) AudioManager::Instance->PlayAudioSound(kClickSound);
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSound(kClickSound);
 }
 
 void OpenPopup(ConstructionType type) { MessageBus::Current().Send(ConstString::OpenPopupConstruction, type); }

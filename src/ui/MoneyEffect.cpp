@@ -17,7 +17,7 @@ namespace cretacea {
 
 void MoneyEffect::StartEffect(double value) {
   Transform* self = transform();
-  if (CameraHandler* camera = CameraHandler::instance) {
+  if (CameraHandler* camera = CameraHandler::instance()) {
     // Facing along the camera's line of sight reads the right way round from the camera.
     const Vec3 along = self->position() - camera->transform()->position();
     if (glm::length(along) > 1e-6f) self->SetRotation(Math::LookRotation(glm::normalize(along)));

@@ -44,7 +44,7 @@ class ParkPopupProtocolTest : public ParkTest {
   static void LookAt(const std::string& name) {
     GameObject* go = World::Current().Find(name);
     ASSERT_NE(go, nullptr) << name;
-    CameraHandler::instance->transform()->SetPosition(go->transform()->position() + CameraHandler::kLookOffset);
+    CameraHandler::instance()->transform()->SetPosition(go->transform()->position() + CameraHandler::kLookOffset);
   }
   void Tap(const std::string& name) {
     LookAt(name);
