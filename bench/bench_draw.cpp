@@ -3,6 +3,7 @@
 // labels standing in while the park has none), and the whole software frame, at the phone's size and at
 // half of it; then the window's frame on SDL's renderer on a virtual X display at half size (Xvfb is
 // started when there is no DISPLAY; skipped when none can be had).
+#include "OpenPark.h"
 #include "core/ConstructionType.h"
 #include "core/GameDataManager.h"
 #include "platform/camera/Screen.h"
@@ -74,12 +75,7 @@ struct Park {
     if (fonts) TextEngine::SetCurrent(fonts.get());
 #endif
     for (ConstructionType type : kAttractions) GameDataManager::SetStateBuildNewGame(type);
-    RegisterScenes();
-    Localization::Load();
-    host = std::make_unique<HeadlessHost>(kFrame);
-    SceneManager::Current().LoadSceneNow(FirstScene());
-    host->RunUntil([] { return SceneManager::Current().activeScene() == "Backup"; }, 5.0);
-    host->RunFor(kWarmUpSeconds);
+    host = OpenPark(kFrame, kWarmUpSeconds);
     bool screenCanvas = false;
     for (const Canvas* c : Canvas::All()) screenCanvas = screenCanvas || c->mode == CanvasMode::ScreenOverlay;
     if (!screenCanvas) AddPanelGrid();

@@ -2,6 +2,7 @@
 // last levels, every booth open at its top level, the car park at its last level, the strongest marketing
 // campaign running; wall time per frame and per game second, and the process's peak memory.
 #include "core/ConstString.h"
+#include "OpenPark.h"
 #include "core/ConstructionType.h"
 #include "core/GameDataManager.h"
 #include "platform/engine/Engine.h"
@@ -79,12 +80,7 @@ struct BusyPark {
       GameDataManager::SetLevelSeatConstruction(type, kSeatLevel);
       GameDataManager::SetLevelQueueConstruction(type, kQueueLevel);
     }
-    RegisterScenes();
-    Localization::Load();
-    host = std::make_unique<HeadlessHost>(kFrame);
-    SceneManager::Current().LoadSceneNow(FirstScene());
-    host->RunUntil([] { return SceneManager::Current().activeScene() == "Backup"; }, 5.0);
-    host->RunFor(kWarmUpSeconds);
+    host = OpenPark(kFrame, kWarmUpSeconds);
   }
   ~BusyPark() {
     host.reset();

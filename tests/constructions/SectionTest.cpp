@@ -1,6 +1,7 @@
 // Park sections: an unbuilt section cannot be tapped, a built one opens its attraction's popup, and
 // the land changes from wild to built; the kinds' names as messages and keys compose them.
 #include "ConstructionKit.h"
+#include "TapScene.h"
 #include "constructions/Cinema.h"
 #include "constructions/ModelLevelData.h"
 #include "constructions/SectionObjectManager.h"
@@ -38,14 +39,7 @@ class SectionTest : public ConstructionTest {
       manager->playableConstructionInfos.push_back({"cinema", Ref<AbstractPlayableConstruction>(nullptr)});
     });
     manager->playableConstructionInfos.back().playableConstruction = Ref<AbstractPlayableConstruction>(c);
-    Screen::SetSize(1000, 1000);
-    GameObject* camGo = CreateObject("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = 5.f;
-    CreateObject("EventSystem")->AddComponent<PointerRouter>();
+    MakeTapScene();
     host.Step();
     return c;
   }

@@ -38,23 +38,8 @@ void PixelBuffer::Set(int x, int row, Rgba8 c) {
 }
 
 void PixelBuffer::Blend(int x, int row, Rgba8 c) {
-  if (!Inside(x, row) || c.a == 0) return;
-  uint8_t* p = &pixels_[(static_cast<size_t>(row) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
-  if (c.a == 255 || p[3] == 0) {
-    p[0] = c.r;
-    p[1] = c.g;
-    p[2] = c.b;
-    p[3] = c.a;
-    return;
-  }
-  // "Over" with straight alpha: on an opaque pixel this is the plain mix and the pixel stays opaque.
-  const int sa = c.a, da = p[3] * (255 - sa) / 255;
-  const int outA = sa + da;
-  auto mix = [&](uint8_t dst, uint8_t src) { return static_cast<uint8_t>((src * sa + dst * da + outA / 2) / outA); };
-  p[0] = mix(p[0], c.r);
-  p[1] = mix(p[1], c.g);
-  p[2] = mix(p[2], c.b);
-  p[3] = static_cast<uint8_t>(outA);
+  if (!Inside(x, row)) return;
+  BlendOver(&pixels_[(static_cast<size_t>(row) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4], c);
 }
 
 Rgba8 PixelBuffer::AtScreen(float x, float y) const {

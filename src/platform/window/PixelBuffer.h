@@ -32,6 +32,33 @@ class PixelBuffer {
   void Set(int x, int row, Rgba8 color);
   // Lays `color` over the pixel by its alpha; an opaque pixel stays opaque.
   void Blend(int x, int row, Rgba8 color);
+  // "Over" with straight alpha on one pixel's four bytes: on an opaque pixel this is the plain mix and
+  // the pixel stays opaque. The interface rasterizer calls it in its inner loop, hence inline.
+  static void BlendOver(uint8_t* p, Rgba8 c) {
+    if (c.a == 0) return;
+    if (c.a == 255 || p[3] == 0) {
+      p[0] = c.r;
+      p[1] = c.g;
+      p[2] = c.b;
+      p[3] = c.a;
+      return;
+    }
+    const int sa = c.a;
+    if (p[3] == 255) {
+      const int da = 255 - sa;
+      p[0] = static_cast<uint8_t>((c.r * sa + p[0] * da + 127) / 255);
+      p[1] = static_cast<uint8_t>((c.g * sa + p[1] * da + 127) / 255);
+      p[2] = static_cast<uint8_t>((c.b * sa + p[2] * da + 127) / 255);
+      return;
+    }
+    const int da = p[3] * (255 - sa) / 255;
+    const int outA = sa + da;
+    auto mix = [&](uint8_t dst, uint8_t src) { return static_cast<uint8_t>((src * sa + dst * da + outA / 2) / outA); };
+    p[0] = mix(p[0], c.r);
+    p[1] = mix(p[1], c.g);
+    p[2] = mix(p[2], c.b);
+    p[3] = static_cast<uint8_t>(outA);
+  }
   // Pixel at a screen position: pixels from the left and from the bottom, as the camera gives them.
   Rgba8 AtScreen(float x, float y) const;
 

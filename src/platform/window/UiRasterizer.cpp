@@ -49,33 +49,6 @@ int64_t LastCentreAtOrBefore(int64_t p) { return FloorDiv(p - kHalf, kOne); }
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 255.f) + 0.5f); }
 
-// "Over" with straight alpha, as PixelBuffer::Blend does; on an opaque pixel the plain mix.
-inline void BlendPixel(uint8_t* p, Rgba8 c) {
-  if (c.a == 0) return;
-  if (c.a == 255 || p[3] == 0) {
-    p[0] = c.r;
-    p[1] = c.g;
-    p[2] = c.b;
-    p[3] = c.a;
-    return;
-  }
-  const int sa = c.a;
-  if (p[3] == 255) {
-    const int da = 255 - sa;
-    p[0] = static_cast<uint8_t>((c.r * sa + p[0] * da + 127) / 255);
-    p[1] = static_cast<uint8_t>((c.g * sa + p[1] * da + 127) / 255);
-    p[2] = static_cast<uint8_t>((c.b * sa + p[2] * da + 127) / 255);
-    return;
-  }
-  const int da = p[3] * (255 - sa) / 255;
-  const int outA = sa + da;
-  auto mix = [&](uint8_t dst, uint8_t src) { return static_cast<uint8_t>((src * sa + dst * da + outA / 2) / outA); };
-  p[0] = mix(p[0], c.r);
-  p[1] = mix(p[1], c.g);
-  p[2] = mix(p[2], c.b);
-  p[3] = static_cast<uint8_t>(outA);
-}
-
 struct Texel {
   float r = 0, g = 0, b = 0, a = 0;  // 0..255, straight alpha
 };
@@ -283,7 +256,7 @@ bool UiRasterizer::FillTriangle(const UiVertex& va, const UiVertex& vb, const Ui
       if (flatColor.a == 255) {
         for (int px = x0; px <= x1; ++px, pixel += 4) std::memcpy(pixel, &packedFlat, 4);
       } else {
-        for (int px = x0; px <= x1; ++px, pixel += 4) BlendPixel(pixel, flatColor);
+        for (int px = x0; px <= x1; ++px, pixel += 4) PixelBuffer::BlendOver(pixel, flatColor);
       }
       continue;
     }
@@ -294,10 +267,10 @@ bool UiRasterizer::FillTriangle(const UiVertex& va, const UiVertex& vb, const Ui
     for (int px = x0; px <= x1; ++px, pixel += 4) {
       if (texture) {
         const Texel t = Bilinear(*texture, value[4], value[5]);
-        BlendPixel(pixel, Rgba8{ToByte(t.r * value[0] * kByte), ToByte(t.g * value[1] * kByte),
+        PixelBuffer::BlendOver(pixel, Rgba8{ToByte(t.r * value[0] * kByte), ToByte(t.g * value[1] * kByte),
                                 ToByte(t.b * value[2] * kByte), ToByte(t.a * value[3] * kByte)});
       } else {
-        BlendPixel(pixel, Rgba8{ToByte(value[0]), ToByte(value[1]), ToByte(value[2]), ToByte(value[3])});
+        PixelBuffer::BlendOver(pixel, Rgba8{ToByte(value[0]), ToByte(value[1]), ToByte(value[2]), ToByte(value[3])});
       }
       for (int a = 0; a < count; ++a) value[a] += perX[a];
     }
