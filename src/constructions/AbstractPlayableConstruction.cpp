@@ -25,6 +25,7 @@
 #include "platform/routine/Scheduler.h"
 #include "platform/scene/World.h"
 #include "ui/CooldownUI.h"
+#include "visitors/Guest.h"
 #include "ui/EventShowConstructionInfoPopup.h"
 #include "visitors/Line.h"
 #include "visitors/Slot.h"
@@ -149,6 +150,8 @@ void AbstractPlayableConstruction::LockAllSlot() {
 }
 
 // --- Admission --------------------------------------------------------------------------------------
+
+void AbstractPlayableConstruction::TakeVisitor(Guest* guest) { HandleGuestCome(guest); }
 
 void AbstractPlayableConstruction::HandleGuestCome(AbstractMovingObject* guest) {
   QueueGuest* visitor = QueueGuest::Of(guest);

@@ -13,6 +13,7 @@
 #include "constructions/AbstractContruction.h"
 #include "constructions/ModelLevelData.h"
 #include "constructions/SectionEnum.h"
+#include "constructions/VisitorStop.h"
 #include "platform/bus/Message.h"
 #include "platform/math/Math.h"
 #include "platform/object/GameObject.h"
@@ -25,6 +26,7 @@ namespace cretacea {
 
 class AbstractMovingObject;
 class CooldownUI;
+class Guest;
 class Graphway;
 class Line;
 class PlaySection;
@@ -33,7 +35,7 @@ class Slot;
 class SubConstructionBase;
 class VisitorHandOver;
 
-class AbstractPlayableConstruction : public AbstractContruction {
+class AbstractPlayableConstruction : public AbstractContruction, public VisitorStop {
  public:
   // Where a visitor waits unseen (riders during the release, riders of a retired model).
   inline static const Vec3 FarPosition{1000.f, 1000.f, 1000.f};
@@ -74,6 +76,13 @@ class AbstractPlayableConstruction : public AbstractContruction {
   bool CheckEmptySlotFromOutSide() { return HasEmptySlot(); }
   // Free places over the bought queue length, times 100 (0 when no place is bought).
   float GetRatioOfFreeSlot();
+
+  // The visitor flow's stop: its queue.
+  Kind StopKind() const override { return Kind::Attraction; }
+  bool CanTakeVisitor() override { return CheckEmptySlotFromOutSide(); }
+  float FreeShare() override { return GetRatioOfFreeSlot(); }
+  // HandleGuestCome.
+  void TakeVisitor(Guest* guest) override;
   // Starts a ride with the standing visitors, when the mechanism is ready.
   void Play();
   // The ride duration with the speed boost and the figure bonus.

@@ -7,6 +7,7 @@
 #include "constructions/AbstractContruction.h"
 #include "constructions/ContructionCountDown.h"
 #include "constructions/SendCurrentInfoTicketEntrance.h"
+#include "constructions/VisitorStop.h"
 #include "core/ConstString.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/InterfaceRef.h"
@@ -27,7 +28,7 @@ class Slot;
 class Transform;
 class VisitorHandOver;
 
-class TicketEntrance : public AbstractContruction {
+class TicketEntrance : public AbstractContruction, public VisitorStop {
  public:
   // Orientation of a booth barrier as it stands in the line.
   inline static const Vec3 kBarrierEuler{270.f, 270.f, 0.f};
@@ -72,6 +73,16 @@ class TicketEntrance : public AbstractContruction {
   // The first free place of the open line with the most free places (the earlier line on ties);
   // nullptr when no open line has one.
   std::shared_ptr<Slot> GetEmptySlotOnGround() override;
+
+  // --- The visitor flow's stop: an arriving visitor ----------------------------------------------------
+  Kind StopKind() const override { return Kind::Entrance; }
+  // Arriving visitors gather at the entrance's front before they ask for a place.
+  int ArrivalNode() const override { return _preNodeOfTicketEntrance.number; }
+  // An open line has a free place.
+  bool CanTakeVisitor() override { return GetEmptySlotOnGround() != nullptr; }
+  // Books the free place of the open line with the most free places and walks the visitor there; it
+  // joins the line on arrival.
+  void TakeVisitor(Guest* guest) override;
 
   void OpenLine(const std::shared_ptr<Line>& line);
   // Opens the first closed line; nothing when every line is open.

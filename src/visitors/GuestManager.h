@@ -4,29 +4,25 @@
 #pragma once
 
 #include "constructions/VisitorHandOver.h"
+#include "constructions/VisitorStop.h"
 #include "platform/object/Component.h"
 #include "platform/object/InterfaceRef.h"
 #include "platform/object/Ref.h"
 #include "visitors/NodeIdData.h"
 #include "visitors/SlotIDDataList.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace cretacea {
 
 class AbstractMovingObject;
-class AbstractPlayableConstruction;
 class AdditionalConstructionManager;
 class Car;
-class CarParkController;
 class Graphway;
 class Guest;
 class GuestReactions;
 class PlayableContructionManager;
-class Slot;
-class TicketEntrance;
 
 class GuestManager : public Component, public VisitorHandOver {
  public:
@@ -42,12 +38,12 @@ class GuestManager : public Component, public VisitorHandOver {
   SlotIDDataList randomMoveNodes;
   int numberOfNodeToRandomMove = 3;
 
-  Ref<TicketEntrance> _ticketEntrance;
+  InterfaceRef<VisitorStop> _ticketEntrance;
   Ref<Graphway> _graphwayCarPath;
   Ref<Graphway> _graphwayGuestPath;
   // The car visitors out of the pool and not yet gone.
   std::vector<Ref<Guest>> guests;
-  Ref<CarParkController> _carParkController;
+  InterfaceRef<VisitorStop> _carParkController;
   Ref<PlayableContructionManager> _playableContructionManager;
   Ref<AdditionalConstructionManager> _additionalConstructionManager;
 
@@ -75,8 +71,8 @@ class GuestManager : public Component, public VisitorHandOver {
   void CheckForAdditionalConstruction(AbstractMovingObject* guest) override;
   // Food off, visit forgotten, back to the pool.
   void ReturnPool(Guest* guest) override;
-  // The entrance's free place for an arriving visitor (none when every open line is full).
-  std::shared_ptr<Slot> RequestTicketEntranceToGetSlot();
+  // The entrance has a free place for an arriving visitor (not when every open line is full).
+  bool RequestTicketEntranceToGetSlot();
 
   // --- Steps of the road -------------------------------------------------------------------------------
   std::vector<Ref<Guest>> GetListGuestSpawned();
@@ -84,7 +80,7 @@ class GuestManager : public Component, public VisitorHandOver {
   void SendMessageBeforeTakeDownGuestFromCar(Car* car);
   void SendMessageAfterTakeDownGuestFromCar(Car* car);
   // The first listed attraction with a free place, or nullptr.
-  AbstractPlayableConstruction* HasAnySlotToPlay(Guest* guest);
+  VisitorStop* HasAnySlotToPlay(Guest* guest);
   void GotoPlayableConstruction(Guest* guest);
   void GoRandomNode(Guest* guest);
   // `numberOfNodeToRandomMove` distinct stroll nodes in random order.

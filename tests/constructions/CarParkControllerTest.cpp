@@ -320,7 +320,7 @@ TEST_F(CarParkControllerTest, OneVisitorsRoadFromTheCarThroughTheEntranceAndBack
     e->_preNodeOfTicketEntrance = NodeIdData{kPreNode};
     e->slotIdDataLists.push_back({{LineNode(0, 0), LineNode(0, 1)}, false});
     go->AddComponent<EntranceTicketsUpgrade>();
-    flow->_ticketEntrance = Ref<TicketEntrance>(e);
+    flow->_ticketEntrance = InterfaceRef<VisitorStop>(e);
   }
   std::vector<std::pair<std::string, MessageCounter*>> logs = {{"CarIn", &carIn},
                                                            {"MessageBeforeTakeDownGuestFromCar", &before},
