@@ -43,16 +43,11 @@ class AbstractPlayableConstruction : public AbstractContruction, public VisitorS
   static constexpr float kModelDelay = 1.6f;
   static constexpr float kTicketWait = 0.7f;
 
-  SectionNodeData _sectionNodeData;
   SectionEnum sectionEnum = SectionEnum::Section1;  // scene
   // The model per level (scene); none builds no model.
   std::shared_ptr<const ModelLevelDataScriptableObject> modelLevelDataScriptableObject;
-  Ref<PlayableContructionManager> _playableContructionManager;
   // The ride timer over the attraction (scene, may be absent).
   Ref<CooldownUI> _cooldownUi;
-  int slotCount = 0;
-  // A ride runs, from the start of Play to the end of the release.
-  bool IsPlaying = false;
 
   void Awake() override;
   void Start() override;
@@ -60,6 +55,8 @@ class AbstractPlayableConstruction : public AbstractContruction, public VisitorS
 
   void OpenSlotOnStart() override;
   void CreateSlotFromData() override;
+  // A ride runs, from the start of Play to the end of the release.
+  bool IsPlaying() const { return _isPlaying; }
   bool HasEmptySlot() override;
   void ReOrderLine(const std::shared_ptr<Line>& line) override;
   std::shared_ptr<Slot> GetEmptySlotOnGround() override;
@@ -137,6 +134,8 @@ class AbstractPlayableConstruction : public AbstractContruction, public VisitorS
   // Runs `action` after `seconds` of game time, unless this attraction is gone by then.
   uint64_t AddDelay(float seconds, std::function<void()> action);
 
+  // The places of the line, counted at the start.
+  int slotCount = 0;
   std::vector<Ref<AbstractMovingObject>> _tempListGuest;
   std::shared_ptr<Line> _line;
   int _tempCount = 0;
@@ -148,6 +147,10 @@ class AbstractPlayableConstruction : public AbstractContruction, public VisitorS
   void ScheduleModelLoad(const ModelLevelData& entry);
   void ArriveAtTicketNode(AbstractMovingObject* guest);
 
+  // The section's nodes, taken at the start.
+  SectionNodeData _sectionNodeData;
+  Ref<PlayableContructionManager> _playableContructionManager;
+  bool _isPlaying = false;
   std::vector<std::shared_ptr<Slot>> _listSlot;
   Vec3 _outPosition{0.f};
   Ref<Graphway> _graphway;

@@ -49,13 +49,13 @@ class CarParkController : public AbstractContruction, public VisitorStop {
   NodeIdData basementCarInNodeId;   // scene
   NodeIdData basementCarOutNodeId;  // scene
   NodeIdData goAwayNodeId;          // scene: leaving cars disappear here
-  // Free spaces in the basement (run-time; the tests of a park without a basement set it).
-  int _basementSlot = 0;
 
   CarParkController() { constructionType = ConstructionType::CAR_PARK; }
 
   const std::shared_ptr<CarParkLine>& ParkLine() const { return carParkLine; }
   bool isOpenedBasement() const { return _isOpenedBasement; }
+  // Free spaces in the basement.
+  int basementSlot() const { return _basementSlot; }
   // All spaces bought: ground and basement.
   int totalCurrentOpenedSpace() const { return _totalCurrentOpenedSpace; }
   ReactiveValue<bool>& PropertyhasEmptySlot() { return propertyhasEmptySlot; }
@@ -114,6 +114,10 @@ class CarParkController : public AbstractContruction, public VisitorStop {
   // Runs `action` after `seconds` of game time while the car park lives.
   void AddDelay(float seconds, std::function<void()> action);
 
+  friend struct TestHook;
+
+  // Free spaces in the basement (the tests of a park without a basement set it through TestHook).
+  int _basementSlot = 0;
   // Ground place node -> its backing-out node, in the order the places were first listed.
   std::vector<std::pair<int, int>> listNodeCarParkIds;
   std::shared_ptr<CarParkLine> carParkLine;

@@ -38,19 +38,14 @@ class TicketEntrance : public AbstractContruction, public VisitorStop {
   NodeIdData nextNodeToMove;  // scene; not used by the entrance
   // Scene: resource path of the barrier that stands in a closed booth line.
   std::string barrierPrefab;
-  // The barriers made at creation; barrier i belongs to line i.
-  std::vector<Ref<GameObject>> _barriers;
   // Scene: booth effects; one more is switched on for every line that opens.
   std::vector<Ref<GameObject>> fxFreeCheckin;
   // Scene: where arriving visitors gather before asking for a place.
   NodeIdData _preNodeOfTicketEntrance;
   // Scene: one barrier position per booth line.
   std::vector<Ref<Transform>> ticketBarrierPositions;
-  // One per opened line, in the order of opening (entry i counts down the line with index i).
-  std::vector<std::shared_ptr<ContructionCountDown>> _contructionCountDowns;
   // Scene: the radial widget of each booth, by the line's index.
   std::vector<Ref<CooldownUI>> _cooldownUis;
-  Ref<EffectManager> _effectManager;
   // "BuyTicket_ENTRANCE_TICKETS".
   std::string makeProfit = ConstString::BuyTicket + ToString(ConstructionType::ENTRANCE_TICKETS);
 
@@ -59,6 +54,12 @@ class TicketEntrance : public AbstractContruction, public VisitorStop {
   const NodeIdData& PreNodeOfTicketEntrance() const { return _preNodeOfTicketEntrance; }
   // Built before the first frame from slotIdDataLists; a line's position is its booth number.
   const std::vector<std::shared_ptr<Line>>& lines() const { return lines_; }
+  // The barriers made at creation; barrier i belongs to line i.
+  const std::vector<Ref<GameObject>>& barriers() const { return _barriers; }
+  // One per opened line, in the order of opening (entry i counts down the line with index i).
+  const std::vector<std::shared_ptr<ContructionCountDown>>& contructionCountDowns() const {
+    return _contructionCountDowns;
+  }
 
   void Awake() override;
   void Start() override;
@@ -103,7 +104,10 @@ class TicketEntrance : public AbstractContruction, public VisitorStop {
   void CreateCountDownTimer(const std::shared_ptr<Line>& line);
 
   std::vector<std::shared_ptr<Line>> lines_;
+  std::vector<Ref<GameObject>> _barriers;
+  std::vector<std::shared_ptr<ContructionCountDown>> _contructionCountDowns;
   InterfaceRef<VisitorHandOver> _guestManager;
+  Ref<EffectManager> _effectManager;
   // The index given to the line opened last.
   int _tempCountIndex = 0;
 

@@ -38,15 +38,6 @@ class GuestManager : public Component, public VisitorHandOver {
   SlotIDDataList randomMoveNodes;
   int numberOfNodeToRandomMove = 3;
 
-  InterfaceRef<VisitorStop> _ticketEntrance;
-  Ref<Graphway> _graphwayCarPath;
-  Ref<Graphway> _graphwayGuestPath;
-  // The car visitors out of the pool and not yet gone.
-  std::vector<Ref<Guest>> guests;
-  InterfaceRef<VisitorStop> _carParkController;
-  Ref<PlayableContructionManager> _playableContructionManager;
-  Ref<AdditionalConstructionManager> _additionalConstructionManager;
-
   // The first manager made while it lives; after a reload, the new scene's.
   static GuestManager* Instance();
 
@@ -55,6 +46,8 @@ class GuestManager : public Component, public VisitorHandOver {
 
   Graphway* GraphwayCarPath() const;
   Graphway* GraphwayGuestPath() const;
+  // The car visitors out of the pool and not yet gone.
+  const std::vector<Ref<Guest>>& Guests() const { return guests; }
 
   // --- Called by the car park, the entrance, the attractions, the VIP ship and the tutorial --------
   // A new car in the waiting line gets its 2 or 3 visitors, the first being the driver.
@@ -91,6 +84,8 @@ class GuestManager : public Component, public VisitorHandOver {
   void ClearGuestFromList(Guest* guest);
 
  private:
+  friend struct TestHook;
+
   void FindParts();
   GuestReactions* Reactions() const;
   void WalkStroll(Guest* guest);
@@ -98,6 +93,14 @@ class GuestManager : public Component, public VisitorHandOver {
   void ArriveAtCar(Guest* guest);
   void EndStroll(Guest* guest);
 
+  // The stops and managers the flow sends visitors to, found before the first frame.
+  InterfaceRef<VisitorStop> _ticketEntrance;
+  InterfaceRef<VisitorStop> _carParkController;
+  Ref<PlayableContructionManager> _playableContructionManager;
+  Ref<AdditionalConstructionManager> _additionalConstructionManager;
+  Ref<Graphway> _graphwayCarPath;
+  Ref<Graphway> _graphwayGuestPath;
+  std::vector<Ref<Guest>> guests;
   // The bubbles and emotions over visitors (a GuestReactions component), found before the first frame.
   InterfaceRef<GuestReactions> _guestManagerBubbleText;
 };
