@@ -1,6 +1,7 @@
 // The visit bookkeeping shared by the side stops.
 #include "constructions/AbstractAdditionalConstruction.h"
 
+#include "constructions/VisitorHandOver.h"
 #include "core/Util.h"
 #include "platform/object/GameObject.h"
 #include "visitors/Guest.h"
@@ -11,6 +12,17 @@ void AbstractAdditionalConstruction::OnDestroy() {
   for (auto& [id, visit] : _visits)
     for (RoutineHandle& h : visit.pending) h.Stop();
   _visits.clear();
+}
+
+void AbstractAdditionalConstruction::TakeVisitor(Guest* guest) {
+  if (!guest) return;
+  if (!_guestManager) _guestManager = InterfaceRef<VisitorHandOver>::Of(VisitorHandOver::Find());
+  InterfaceRef<VisitorHandOver> flow = _guestManager;
+  VisitRef<Guest> visit(guest);
+  ExecuteLogic(guest, [flow, visit] {
+    VisitorHandOver* m = flow.Get();
+    if (Guest* g = visit.Get(); m && g) m->CheckForNextGame(g);
+  });
 }
 
 uint64_t AbstractAdditionalConstruction::BeginVisit(Guest* guest) {

@@ -4,7 +4,9 @@
 // way, and every pending step ends with the stop.
 #pragma once
 
+#include "constructions/VisitorStop.h"
 #include "platform/object/Component.h"
+#include "platform/object/InterfaceRef.h"
 #include "platform/object/VisitRef.h"
 #include "platform/routine/Routine.h"
 
@@ -16,13 +18,22 @@
 namespace cretacea {
 
 class Guest;
+class VisitorHandOver;
 
-class AbstractAdditionalConstruction : public Component {
+class AbstractAdditionalConstruction : public Component, public VisitorStop {
  public:
   using Callback = std::function<void()>;
 
   // Serves the visitor, then runs the callback once.
   virtual void ExecuteLogic(Guest* guest, Callback callback) = 0;
+
+  // The visitor flow's stop between two attractions.
+  Kind StopKind() const override { return Kind::SideStop; }
+  // A stop that stands serves anyone; it decides by its own chance whether the visitor goes.
+  bool CanTakeVisitor() override { return true; }
+  // Serves the visitor, then hands it back to the flow to choose its next attraction (while the same
+  // visit is under way).
+  void TakeVisitor(Guest* guest) override;
 
   void OnDestroy() override;
 
@@ -50,6 +61,8 @@ class AbstractAdditionalConstruction : public Component {
     std::vector<RoutineHandle> pending;
   };
   std::map<uint64_t, Visit> _visits;
+  // The visitor flow, found at the first visitor.
+  InterfaceRef<VisitorHandOver> _guestManager;
   uint64_t _nextVisit = 1;
 };
 

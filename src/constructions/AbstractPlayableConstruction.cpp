@@ -25,6 +25,7 @@
 #include "platform/routine/Scheduler.h"
 #include "platform/scene/World.h"
 #include "ui/CooldownUI.h"
+#include "visitors/Guest.h"
 #include "ui/EventShowConstructionInfoPopup.h"
 #include "visitors/Line.h"
 #include "visitors/Slot.h"
@@ -70,11 +71,11 @@ void AbstractPlayableConstruction::Start() {
 
   _rideCheck = Stream::Interval(1.0).Subscribe(
       [this](long) {
-        if (!IsPlaying && IsAnyoneInLine()) Play();
+        if (!_isPlaying && IsAnyoneInLine()) Play();
       },
       Id());
 
-  IsPlaying = false;
+  _isPlaying = false;
   slotCount = static_cast<int>(_line->slots.size());
   _listSlot = _line->slots;
 }
@@ -149,6 +150,8 @@ void AbstractPlayableConstruction::LockAllSlot() {
 }
 
 // --- Admission --------------------------------------------------------------------------------------
+
+void AbstractPlayableConstruction::TakeVisitor(Guest* guest) { HandleGuestCome(guest); }
 
 void AbstractPlayableConstruction::HandleGuestCome(AbstractMovingObject* guest) {
   QueueGuest* visitor = QueueGuest::Of(guest);
@@ -233,15 +236,15 @@ bool AbstractPlayableConstruction::IsAnyoneInLine() const {
 }
 
 void AbstractPlayableConstruction::Play() {
-  if (IsPlaying) return;
+  if (_isPlaying) return;
   // A ride only starts on a mechanism that can seat its riders.
   int ready = ReadySeats();
   if (ready <= 0) return;
-  IsPlaying = true;
+  _isPlaying = true;
   _rideCapacity = ready;
   GetGuestInLineToPlay();
   if (_tempListGuest.empty()) {
-    IsPlaying = false;
+    _isPlaying = false;
     return;
   }
   for (size_t i = 0; i < _tempListGuest.size(); ++i) MessageBus::Current().Send(ConstString::GuestOutQueueEvent);
@@ -357,7 +360,7 @@ Routine AbstractPlayableConstruction::ReleaseGuest() {
         _tempListGuest[static_cast<size_t>(Random::Default().Range(0, static_cast<int>(count)))];
     ConstructionHooks::ShowBubbleHappyAfterPlay(chosen.Get());
   }
-  IsPlaying = false;
+  _isPlaying = false;
   _tempListGuest.clear();
 }
 

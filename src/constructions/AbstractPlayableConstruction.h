@@ -13,6 +13,7 @@
 #include "constructions/AbstractContruction.h"
 #include "constructions/ModelLevelData.h"
 #include "constructions/SectionEnum.h"
+#include "constructions/VisitorStop.h"
 #include "platform/bus/Message.h"
 #include "platform/math/Math.h"
 #include "platform/object/GameObject.h"
@@ -25,6 +26,7 @@ namespace cretacea {
 
 class AbstractMovingObject;
 class CooldownUI;
+class Guest;
 class Graphway;
 class Line;
 class PlaySection;
@@ -33,7 +35,7 @@ class Slot;
 class SubConstructionBase;
 class VisitorHandOver;
 
-class AbstractPlayableConstruction : public AbstractContruction {
+class AbstractPlayableConstruction : public AbstractContruction, public VisitorStop {
  public:
   // Where a visitor waits unseen (riders during the release, riders of a retired model).
   inline static const Vec3 FarPosition{1000.f, 1000.f, 1000.f};
@@ -41,16 +43,11 @@ class AbstractPlayableConstruction : public AbstractContruction {
   static constexpr float kModelDelay = 1.6f;
   static constexpr float kTicketWait = 0.7f;
 
-  SectionNodeData _sectionNodeData;
   SectionEnum sectionEnum = SectionEnum::Section1;  // scene
   // The model per level (scene); none builds no model.
   std::shared_ptr<const ModelLevelDataScriptableObject> modelLevelDataScriptableObject;
-  Ref<PlayableContructionManager> _playableContructionManager;
   // The ride timer over the attraction (scene, may be absent).
   Ref<CooldownUI> _cooldownUi;
-  int slotCount = 0;
-  // A ride runs, from the start of Play to the end of the release.
-  bool IsPlaying = false;
 
   void Awake() override;
   void Start() override;
@@ -58,6 +55,8 @@ class AbstractPlayableConstruction : public AbstractContruction {
 
   void OpenSlotOnStart() override;
   void CreateSlotFromData() override;
+  // A ride runs, from the start of Play to the end of the release.
+  bool IsPlaying() const { return _isPlaying; }
   bool HasEmptySlot() override;
   void ReOrderLine(const std::shared_ptr<Line>& line) override;
   std::shared_ptr<Slot> GetEmptySlotOnGround() override;
@@ -74,6 +73,13 @@ class AbstractPlayableConstruction : public AbstractContruction {
   bool CheckEmptySlotFromOutSide() { return HasEmptySlot(); }
   // Free places over the bought queue length, times 100 (0 when no place is bought).
   float GetRatioOfFreeSlot();
+
+  // The visitor flow's stop: its queue.
+  Kind StopKind() const override { return Kind::Attraction; }
+  bool CanTakeVisitor() override { return CheckEmptySlotFromOutSide(); }
+  float FreeShare() override { return GetRatioOfFreeSlot(); }
+  // HandleGuestCome.
+  void TakeVisitor(Guest* guest) override;
   // Starts a ride with the standing visitors, when the mechanism is ready.
   void Play();
   // The ride duration with the speed boost and the figure bonus.
@@ -128,6 +134,8 @@ class AbstractPlayableConstruction : public AbstractContruction {
   // Runs `action` after `seconds` of game time, unless this attraction is gone by then.
   uint64_t AddDelay(float seconds, std::function<void()> action);
 
+  // The places of the line, counted at the start.
+  int slotCount = 0;
   std::vector<Ref<AbstractMovingObject>> _tempListGuest;
   std::shared_ptr<Line> _line;
   int _tempCount = 0;
@@ -139,6 +147,10 @@ class AbstractPlayableConstruction : public AbstractContruction {
   void ScheduleModelLoad(const ModelLevelData& entry);
   void ArriveAtTicketNode(AbstractMovingObject* guest);
 
+  // The section's nodes, taken at the start.
+  SectionNodeData _sectionNodeData;
+  Ref<PlayableContructionManager> _playableContructionManager;
+  bool _isPlaying = false;
   std::vector<std::shared_ptr<Slot>> _listSlot;
   Vec3 _outPosition{0.f};
   Ref<Graphway> _graphway;

@@ -6,17 +6,13 @@
 
 namespace cretacea {
 
-void AdditionalConstructionManager::ChooseConstruction(Guest* guest, std::function<void()> callback) {
+VisitorStop* AdditionalConstructionManager::ChooseConstruction() const {
   // A stop that is gone from the scene cannot serve anyone.
   std::vector<AbstractAdditionalConstruction*> available;
   for (const auto& ref : _abstractAdditionalConstructions)
     if (AbstractAdditionalConstruction* stop = ref.Get()) available.push_back(stop);
   auto chosen = Util::RandomElement(available);
-  if (!chosen || !guest) {
-    if (callback) callback();
-    return;
-  }
-  (*chosen)->ExecuteLogic(guest, std::move(callback));
+  return chosen ? *chosen : nullptr;
 }
 
 void AdditionalConstructionManager::AddConstructionToList(AbstractAdditionalConstruction* construction) {

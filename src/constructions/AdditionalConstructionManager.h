@@ -5,13 +5,12 @@
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 
-#include <functional>
 #include <vector>
 
 namespace cretacea {
 
 class AbstractAdditionalConstruction;
-class Guest;
+class VisitorStop;
 
 class AdditionalConstructionManager : public Component {
  public:
@@ -19,8 +18,8 @@ class AdditionalConstructionManager : public Component {
   // attraction is built.
   std::vector<Ref<AbstractAdditionalConstruction>> _abstractAdditionalConstructions;
 
-  // A random available stop serves the visitor; with none, the callback runs at once.
-  void ChooseConstruction(Guest* guest, std::function<void()> callback);
+  // A random available stop, or nullptr when none stands.
+  VisitorStop* ChooseConstruction() const;
   void AddConstructionToList(AbstractAdditionalConstruction* construction);
 };
 

@@ -15,6 +15,7 @@
 #include "platform/routine/Scheduler.h"
 #include "platform/scene/World.h"
 #include "visitors/Car.h"
+#include "visitors/CarAnimationBase.h"
 #include "visitors/CarBackWardController.h"
 #include "visitors/CarSeatingController.h"
 #include "visitors/CarShakeAnimation.h"
@@ -360,6 +361,20 @@ void CarParkController::ArriveAtExit(Car* car) {
       if (VisitorHandOver* flow = _guestManager.Get()) flow->ReturnPool(driver);
   if (seating) seating->ClearList();
   ReturnCarToPool(car);
+}
+
+void CarParkController::TakeVisitor(Guest* guest) {
+  if (!guest) return;
+  if (guest->Info().IsFromBasement) {
+    SpawnCarFromBasementAndGoAway(guest);
+    return;
+  }
+  std::shared_ptr<CarSlot> place = guest->Info().CarSlot;
+  Car* car = place ? place->movingObject.As<Car>().Get() : nullptr;
+  if (car)
+    if (CarAnimationBase* top = car->gameObject()->GetComponentInChildren<CarAnimationBase>()) top->PlayBackAnimation();
+  CarGoAway(car, place, guest);
+  if (place) OpenCarSlot(*place);
 }
 
 void CarParkController::SpawnCarFromBasementAndGoAway(Guest* guest) {

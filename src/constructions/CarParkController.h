@@ -7,6 +7,7 @@
 #include "constructions/AbstractContruction.h"
 #include "constructions/CarParkLine.h"
 #include "constructions/SlotIDCarParckDataList.h"
+#include "constructions/VisitorStop.h"
 #include "platform/object/InterfaceRef.h"
 #include "platform/object/Ref.h"
 #include "platform/reactive/Reactive.h"
@@ -31,7 +32,7 @@ class Line;
 class Slot;
 class VisitorHandOver;
 
-class CarParkController : public AbstractContruction {
+class CarParkController : public AbstractContruction, public VisitorStop {
  public:
   // Space counts at which one more group of trees and rocks has gone; from the last on, the basement too.
   static constexpr int kTreeSteps[] = {7, 13, 19};
@@ -48,13 +49,13 @@ class CarParkController : public AbstractContruction {
   NodeIdData basementCarInNodeId;   // scene
   NodeIdData basementCarOutNodeId;  // scene
   NodeIdData goAwayNodeId;          // scene: leaving cars disappear here
-  // Free spaces in the basement (run-time; the tests of a park without a basement set it).
-  int _basementSlot = 0;
 
   CarParkController() { constructionType = ConstructionType::CAR_PARK; }
 
   const std::shared_ptr<CarParkLine>& ParkLine() const { return carParkLine; }
   bool isOpenedBasement() const { return _isOpenedBasement; }
+  // Free spaces in the basement.
+  int basementSlot() const { return _basementSlot; }
   // All spaces bought: ground and basement.
   int totalCurrentOpenedSpace() const { return _totalCurrentOpenedSpace; }
   ReactiveValue<bool>& PropertyhasEmptySlot() { return propertyhasEmptySlot; }
@@ -71,6 +72,14 @@ class CarParkController : public AbstractContruction {
   bool HasEmptySlot() override;
   // Unused by the admission: a new locked place holding nothing.
   std::shared_ptr<Slot> GetEmptySlotOnGround() override;
+
+  // --- The visitor flow's stop: a driver back from its visit ---------------------------------------
+  Kind StopKind() const override { return Kind::CarPark; }
+  // A returning driver is always taken: its car keeps its place (or its basement space) for it.
+  bool CanTakeVisitor() override { return true; }
+  // The driver leaves with its car: from the basement in a car fetched at the basement exit, else in
+  // the car at its parking place, which backs out and frees the place.
+  void TakeVisitor(Guest* guest) override;
 
   // A new car from the spawner takes the first free waiting place; its visitors are seated at the end
   // of the frame. A car the full line cannot take goes straight back to the pool.
@@ -105,6 +114,10 @@ class CarParkController : public AbstractContruction {
   // Runs `action` after `seconds` of game time while the car park lives.
   void AddDelay(float seconds, std::function<void()> action);
 
+  friend struct TestHook;
+
+  // Free spaces in the basement (the tests of a park without a basement set it through TestHook).
+  int _basementSlot = 0;
   // Ground place node -> its backing-out node, in the order the places were first listed.
   std::vector<std::pair<int, int>> listNodeCarParkIds;
   std::shared_ptr<CarParkLine> carParkLine;

@@ -51,6 +51,13 @@ void PlayableContructionManager::LoadConstruction() {
   for (const GameInParkData* d : GameDataManager::GetListGameInParkActive()) BuildNewConstruction(d->constructionType);
 }
 
+std::vector<InterfaceRef<VisitorStop>> PlayableContructionManager::GetListPlayableConstruction() const {
+  std::vector<InterfaceRef<VisitorStop>> out;
+  out.reserve(playableContructions.size());
+  for (const Ref<AbstractPlayableConstruction>& r : playableContructions) out.emplace_back(r.Get());
+  return out;
+}
+
 bool PlayableContructionManager::IsBuilt(const AbstractPlayableConstruction* construction) const {
   return std::any_of(playableContructions.begin(), playableContructions.end(),
                      [&](const Ref<AbstractPlayableConstruction>& r) { return r.Get() == construction; });

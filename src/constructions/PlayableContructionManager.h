@@ -9,7 +9,9 @@
 #include "constructions/PlayableConstructionInfo.h"
 #include "constructions/SectionEnum.h"
 #include "core/ConstructionType.h"
+#include "constructions/VisitorStop.h"
 #include "platform/object/Component.h"
+#include "platform/object/InterfaceRef.h"
 #include "platform/object/Ref.h"
 
 namespace cretacea {
@@ -37,9 +39,8 @@ class PlayableContructionManager : public Component {
 
   // The first section (child order) with that number, or nullptr.
   PlaySection* GetInfoPlaySection(SectionEnum section) const;
-  const std::vector<Ref<AbstractPlayableConstruction>>& GetListPlayableConstruction() const {
-    return playableContructions;
-  }
+  // The built attractions in build order, as the visitor flow's stops (a gone one reads empty).
+  std::vector<InterfaceRef<VisitorStop>> GetListPlayableConstruction() const;
   bool IsBuilt(const AbstractPlayableConstruction* construction) const;
 };
 

@@ -122,6 +122,24 @@ void TicketEntrance::CreateCountDownTimer(const std::shared_ptr<Line>& line) {
       seconds);
 }
 
+void TicketEntrance::TakeVisitor(Guest* guest) {
+  if (!guest) return;
+  std::shared_ptr<Slot> slot = GetEmptySlotOnGround();
+  if (!slot) {
+    Log::Error("The entrance has no free place for \"{}\"", guest->name());
+    return;
+  }
+  VisitRef<Guest> visit(guest);
+  guest->GotoPoint(slot->nodeId, [visit, slot] {
+    Guest* g = visit.Get();
+    if (!g) return;
+    g->SetIsInLine(true);
+    slot->Arrive();
+    if (std::shared_ptr<Line> line = slot->parentLine()) line->GuestJoined();
+  });
+  slot->Reserve(Ref<AbstractMovingObject>(guest));
+}
+
 void TicketEntrance::CheckIn(const std::shared_ptr<Line>& line) {
   if (!line || line->slots.empty()) return;
   Guest* guest = dynamic_cast<Guest*>(line->slots.front()->movingObject.Get());

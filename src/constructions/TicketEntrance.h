@@ -7,6 +7,7 @@
 #include "constructions/AbstractContruction.h"
 #include "constructions/ContructionCountDown.h"
 #include "constructions/SendCurrentInfoTicketEntrance.h"
+#include "constructions/VisitorStop.h"
 #include "core/ConstString.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/InterfaceRef.h"
@@ -27,7 +28,7 @@ class Slot;
 class Transform;
 class VisitorHandOver;
 
-class TicketEntrance : public AbstractContruction {
+class TicketEntrance : public AbstractContruction, public VisitorStop {
  public:
   // Orientation of a booth barrier as it stands in the line.
   inline static const Vec3 kBarrierEuler{270.f, 270.f, 0.f};
@@ -37,19 +38,14 @@ class TicketEntrance : public AbstractContruction {
   NodeIdData nextNodeToMove;  // scene; not used by the entrance
   // Scene: resource path of the barrier that stands in a closed booth line.
   std::string barrierPrefab;
-  // The barriers made at creation; barrier i belongs to line i.
-  std::vector<Ref<GameObject>> _barriers;
   // Scene: booth effects; one more is switched on for every line that opens.
   std::vector<Ref<GameObject>> fxFreeCheckin;
   // Scene: where arriving visitors gather before asking for a place.
   NodeIdData _preNodeOfTicketEntrance;
   // Scene: one barrier position per booth line.
   std::vector<Ref<Transform>> ticketBarrierPositions;
-  // One per opened line, in the order of opening (entry i counts down the line with index i).
-  std::vector<std::shared_ptr<ContructionCountDown>> _contructionCountDowns;
   // Scene: the radial widget of each booth, by the line's index.
   std::vector<Ref<CooldownUI>> _cooldownUis;
-  Ref<EffectManager> _effectManager;
   // "BuyTicket_ENTRANCE_TICKETS".
   std::string makeProfit = ConstString::BuyTicket + ToString(ConstructionType::ENTRANCE_TICKETS);
 
@@ -58,6 +54,12 @@ class TicketEntrance : public AbstractContruction {
   const NodeIdData& PreNodeOfTicketEntrance() const { return _preNodeOfTicketEntrance; }
   // Built before the first frame from slotIdDataLists; a line's position is its booth number.
   const std::vector<std::shared_ptr<Line>>& lines() const { return lines_; }
+  // The barriers made at creation; barrier i belongs to line i.
+  const std::vector<Ref<GameObject>>& barriers() const { return _barriers; }
+  // One per opened line, in the order of opening (entry i counts down the line with index i).
+  const std::vector<std::shared_ptr<ContructionCountDown>>& contructionCountDowns() const {
+    return _contructionCountDowns;
+  }
 
   void Awake() override;
   void Start() override;
@@ -72,6 +74,16 @@ class TicketEntrance : public AbstractContruction {
   // The first free place of the open line with the most free places (the earlier line on ties);
   // nullptr when no open line has one.
   std::shared_ptr<Slot> GetEmptySlotOnGround() override;
+
+  // --- The visitor flow's stop: an arriving visitor ----------------------------------------------------
+  Kind StopKind() const override { return Kind::Entrance; }
+  // Arriving visitors gather at the entrance's front before they ask for a place.
+  int ArrivalNode() const override { return _preNodeOfTicketEntrance.number; }
+  // An open line has a free place.
+  bool CanTakeVisitor() override { return GetEmptySlotOnGround() != nullptr; }
+  // Books the free place of the open line with the most free places and walks the visitor there; it
+  // joins the line on arrival.
+  void TakeVisitor(Guest* guest) override;
 
   void OpenLine(const std::shared_ptr<Line>& line);
   // Opens the first closed line; nothing when every line is open.
@@ -92,7 +104,10 @@ class TicketEntrance : public AbstractContruction {
   void CreateCountDownTimer(const std::shared_ptr<Line>& line);
 
   std::vector<std::shared_ptr<Line>> lines_;
+  std::vector<Ref<GameObject>> _barriers;
+  std::vector<std::shared_ptr<ContructionCountDown>> _contructionCountDowns;
   InterfaceRef<VisitorHandOver> _guestManager;
+  Ref<EffectManager> _effectManager;
   // The index given to the line opened last.
   int _tempCountIndex = 0;
 

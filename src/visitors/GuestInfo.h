@@ -2,15 +2,14 @@
 // car's parking place, the attractions still to try and the stroll nodes still to walk.
 #pragma once
 
-#include "platform/object/Ref.h"
+#include "constructions/VisitorStop.h"
+#include "platform/object/InterfaceRef.h"
 #include "visitors/CarSlot.h"
 
 #include <memory>
 #include <vector>
 
 namespace cretacea {
-
-class AbstractPlayableConstruction;
 
 struct GuestInfo {
   bool IsDriver = false;
@@ -19,7 +18,7 @@ struct GuestInfo {
   // The parking place of its car (set by the car park on the driver); none once cleared.
   std::shared_ptr<::cretacea::CarSlot> CarSlot = std::make_shared<::cretacea::CarSlot>();
   // The attractions still to try this visit, a copy of those built when it checked in.
-  std::vector<Ref<AbstractPlayableConstruction>> ContructionListToPlay;
+  std::vector<InterfaceRef<VisitorStop>> ContructionListToPlay;
   // The stroll nodes still to walk.
   std::vector<int> randomNodes;
 };

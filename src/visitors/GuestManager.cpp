@@ -3,12 +3,9 @@
 // arrival step first checks that the same visit is still under way.
 #include "visitors/GuestManager.h"
 
-#include "constructions/AbstractPlayableConstruction.h"
 #include "constructions/AdditionalConstructionManager.h"
-#include "constructions/CarParkController.h"
 #include "constructions/Food.h"
 #include "constructions/PlayableContructionManager.h"
-#include "constructions/TicketEntrance.h"
 #include "core/EconomyManager.h"
 #include "core/Util.h"
 #include "platform/bus/MessageBus.h"
@@ -21,13 +18,10 @@
 #include "platform/random/Random.h"
 #include "platform/scene/World.h"
 #include "visitors/Car.h"
-#include "visitors/CarAnimationBase.h"
 #include "visitors/CarSeatingController.h"
 #include "visitors/Guest.h"
 #include "visitors/GuestReactions.h"
-#include "visitors/Line.h"
 #include "visitors/Seat.h"
-#include "visitors/Slot.h"
 #include "visitors/paths/CarPath.h"
 #include "visitors/paths/GraphOf.h"
 #include "visitors/paths/Graphway.h"
@@ -55,10 +49,10 @@ void GuestManager::Start() { FindParts(); }
 
 void GuestManager::FindParts() {
   World& world = World::Current();
-  if (!_ticketEntrance) _ticketEntrance = Ref<TicketEntrance>(world.FindObjectOfType<TicketEntrance>(true));
+  if (!_ticketEntrance) _ticketEntrance = InterfaceRef<VisitorStop>::Of(VisitorStop::Find(VisitorStop::Kind::Entrance));
   if (!_graphwayCarPath) _graphwayCarPath = Ref<Graphway>(GraphOf<CarPath>());
   if (!_carParkController)
-    _carParkController = Ref<CarParkController>(world.FindObjectOfType<CarParkController>(true));
+    _carParkController = InterfaceRef<VisitorStop>::Of(VisitorStop::Find(VisitorStop::Kind::CarPark));
   if (!_playableContructionManager)
     _playableContructionManager =
         Ref<PlayableContructionManager>(world.FindObjectOfType<PlayableContructionManager>(true));
@@ -155,7 +149,7 @@ void GuestManager::SendMessageAfterTakeDownGuestFromCar(Car* car) {
 
 void GuestManager::GuestGoToTicketEntrance(Guest* guest) {
   if (!guest) return;
-  TicketEntrance* entrance = _ticketEntrance.Get();
+  VisitorStop* entrance = _ticketEntrance.Get();
   if (!entrance) {
     Log::Error("The park has no ticket entrance; \"{}\" leaves", guest->name());
     GoAway(guest);
@@ -163,40 +157,31 @@ void GuestManager::GuestGoToTicketEntrance(Guest* guest) {
   }
   Ref<GuestManager> self(this);
   VisitRef<Guest> visit(guest);
-  guest->GotoPoint(entrance->PreNodeOfTicketEntrance().number, [self, visit] {
+  guest->GotoPoint(entrance->ArrivalNode(), [self, visit] {
     GuestManager* m = self.Get();
     if (Guest* g = visit.Get(); m && g) m->ArriveAtEntrance(g);
   });
 }
 
-std::shared_ptr<Slot> GuestManager::RequestTicketEntranceToGetSlot() {
-  TicketEntrance* entrance = _ticketEntrance.Get();
-  return entrance ? entrance->GetEmptySlotOnGround() : nullptr;
+bool GuestManager::RequestTicketEntranceToGetSlot() {
+  VisitorStop* entrance = _ticketEntrance.Get();
+  return entrance && entrance->CanTakeVisitor();
 }
 
 void GuestManager::ArriveAtEntrance(Guest* guest) {
-  std::shared_ptr<Slot> slot = RequestTicketEntranceToGetSlot();
-  if (!slot) {
+  if (!RequestTicketEntranceToGetSlot()) {
     GoAway(guest);
     if (GuestReactions* r = Reactions()) r->ShowEmotionAngryTicketEntrance(guest);
     return;
   }
-  VisitRef<Guest> visit(guest);
-  guest->GotoPoint(slot->nodeId, [visit, slot] {
-    Guest* g = visit.Get();
-    if (!g) return;
-    g->SetIsInLine(true);
-    slot->Arrive();
-    if (std::shared_ptr<Line> line = slot->parentLine()) line->GuestJoined();
-  });
-  slot->Reserve(Ref<AbstractMovingObject>(guest));
+  _ticketEntrance->TakeVisitor(guest);
 }
 
 // --- Attractions --------------------------------------------------------------------------------------
 
 void GuestManager::GetListPlayableConstruction(Guest* guest) {
   if (!guest) return;
-  std::vector<Ref<AbstractPlayableConstruction>>& list = guest->Info().ContructionListToPlay;
+  std::vector<InterfaceRef<VisitorStop>>& list = guest->Info().ContructionListToPlay;
   list.clear();
   if (PlayableContructionManager* manager = _playableContructionManager.Get()) {
     list = manager->GetListPlayableConstruction();
@@ -224,8 +209,8 @@ void GuestManager::CheckForAdditionalConstruction(AbstractMovingObject* guest) {
 
 void GuestManager::CheckForNextGame(Guest* guest) {
   if (!guest) return;
-  std::vector<Ref<AbstractPlayableConstruction>>& list = guest->Info().ContructionListToPlay;
-  std::erase_if(list, [](const Ref<AbstractPlayableConstruction>& a) { return !a; });
+  std::vector<InterfaceRef<VisitorStop>>& list = guest->Info().ContructionListToPlay;
+  std::erase_if(list, [](const InterfaceRef<VisitorStop>& a) { return !a; });
   if (list.empty()) {
     GoAway(guest);
     if (GuestReactions* r = Reactions()) r->ShowEmotionHappyAfterPlay(guest);
@@ -238,27 +223,27 @@ void GuestManager::CheckForNextGame(Guest* guest) {
   }
 }
 
-AbstractPlayableConstruction* GuestManager::HasAnySlotToPlay(Guest* guest) {
+VisitorStop* GuestManager::HasAnySlotToPlay(Guest* guest) {
   if (!guest) return nullptr;
-  for (const Ref<AbstractPlayableConstruction>& r : guest->Info().ContructionListToPlay)
-    if (AbstractPlayableConstruction* a = r.Get(); a && a->CheckEmptySlotFromOutSide()) return a;
+  for (const InterfaceRef<VisitorStop>& r : guest->Info().ContructionListToPlay)
+    if (VisitorStop* a = r.Get(); a && a->CanTakeVisitor()) return a;
   return nullptr;
 }
 
 void GuestManager::GotoPlayableConstruction(Guest* guest) {
   if (!guest) return;
-  std::vector<Ref<AbstractPlayableConstruction>>& list = guest->Info().ContructionListToPlay;
+  std::vector<InterfaceRef<VisitorStop>>& list = guest->Info().ContructionListToPlay;
   // The best ratio of free places among the attractions that have a free place at all, scanning in
   // list order: a later one wins only with a strictly higher ratio.
-  AbstractPlayableConstruction* best = nullptr;
+  const InterfaceRef<VisitorStop>* best = nullptr;
   float bestRatio = 0.f;
-  for (const Ref<AbstractPlayableConstruction>& r : list) {
-    AbstractPlayableConstruction* a = r.Get();
-    if (!a || !a->CheckEmptySlotFromOutSide()) continue;
-    float ratio = a->GetRatioOfFreeSlot();
+  for (const InterfaceRef<VisitorStop>& r : list) {
+    VisitorStop* a = r.Get();
+    if (!a || !a->CanTakeVisitor()) continue;
+    float ratio = a->FreeShare();
     if (!std::isfinite(ratio)) ratio = 0.f;
     if (!best || ratio > bestRatio) {
-      best = a;
+      best = &r;
       bestRatio = ratio;
     }
   }
@@ -268,22 +253,19 @@ void GuestManager::GotoPlayableConstruction(Guest* guest) {
   }
   // Off the list first: an attraction that hands the visitor straight back is not tried again, so the
   // choice always comes to an end.
-  std::erase(list, Ref<AbstractPlayableConstruction>(best));
-  best->HandleGuestCome(guest);
+  const InterfaceRef<VisitorStop> chosen = *best;
+  std::erase(list, chosen);
+  chosen->TakeVisitor(guest);
 }
 
 void GuestManager::CheckForAdditionalConstruction(Guest* guest) {
   if (!guest) return;
-  Ref<GuestManager> self(this);
-  VisitRef<Guest> visit(guest);
-  auto next = [self, visit] {
-    GuestManager* m = self.Get();
-    if (Guest* g = visit.Get(); m && g) m->CheckForNextGame(g);
-  };
-  if (AdditionalConstructionManager* stops = _additionalConstructionManager.Get()) {
-    stops->ChooseConstruction(guest, next);
+  // The side stop hands the visitor back to CheckForNextGame once it has served it.
+  AdditionalConstructionManager* stops = _additionalConstructionManager.Get();
+  if (VisitorStop* stop = stops ? stops->ChooseConstruction() : nullptr) {
+    stop->TakeVisitor(guest);
   } else {
-    next();
+    CheckForNextGame(guest);
   }
 }
 
@@ -337,7 +319,7 @@ void GuestManager::WalkStroll(Guest* guest) {
 }
 
 void GuestManager::EndStroll(Guest* guest) {
-  std::erase_if(guest->Info().ContructionListToPlay, [](const Ref<AbstractPlayableConstruction>& a) { return !a; });
+  std::erase_if(guest->Info().ContructionListToPlay, [](const InterfaceRef<VisitorStop>& a) { return !a; });
   if (HasAnySlotToPlay(guest)) {
     GotoPlayableConstruction(guest);
     return;
@@ -371,8 +353,8 @@ void GuestManager::GoToTakeCar(Guest* guest) {
       Guest* g = visit.Get();
       if (!m || !g) return;
       m->ClearGuestFromList(g);
-      if (CarParkController* park = m->_carParkController.Get()) {
-        park->SpawnCarFromBasementAndGoAway(g);
+      if (VisitorStop* park = m->_carParkController.Get()) {
+        park->TakeVisitor(g);
       } else {
         Log::Error("The park has no car park; \"{}\" leaves without its car", g->name());
         m->ReturnPool(g);
@@ -405,7 +387,7 @@ void GuestManager::ArriveAtCar(Guest* guest) {
     place->isLocked = false;
     place->isReserved = false;
   };
-  CarParkController* park = _carParkController.Get();
+  VisitorStop* park = _carParkController.Get();
   if (!car || !park) {
     Log::Error("\"{}\" reached its parking place but {}", guest->name(), car ? "there is no car park" : "no car");
     freePlace();
@@ -414,10 +396,8 @@ void GuestManager::ArriveAtCar(Guest* guest) {
       if (ObjectPool* pool = ObjectPool::Current()) pool->Despawn(car->gameObject());
     return;
   }
-  if (CarAnimationBase* top = car->gameObject()->GetComponentInChildren<CarAnimationBase>()) top->PlayBackAnimation();
   ClearGuestFromList(guest);
-  park->CarGoAway(car, place, guest);
-  freePlace();
+  park->TakeVisitor(guest);
 }
 
 void GuestManager::ReturnPool(Guest* guest) {

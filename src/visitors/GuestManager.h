@@ -4,29 +4,25 @@
 #pragma once
 
 #include "constructions/VisitorHandOver.h"
+#include "constructions/VisitorStop.h"
 #include "platform/object/Component.h"
 #include "platform/object/InterfaceRef.h"
 #include "platform/object/Ref.h"
 #include "visitors/NodeIdData.h"
 #include "visitors/SlotIDDataList.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace cretacea {
 
 class AbstractMovingObject;
-class AbstractPlayableConstruction;
 class AdditionalConstructionManager;
 class Car;
-class CarParkController;
 class Graphway;
 class Guest;
 class GuestReactions;
 class PlayableContructionManager;
-class Slot;
-class TicketEntrance;
 
 class GuestManager : public Component, public VisitorHandOver {
  public:
@@ -42,15 +38,6 @@ class GuestManager : public Component, public VisitorHandOver {
   SlotIDDataList randomMoveNodes;
   int numberOfNodeToRandomMove = 3;
 
-  Ref<TicketEntrance> _ticketEntrance;
-  Ref<Graphway> _graphwayCarPath;
-  Ref<Graphway> _graphwayGuestPath;
-  // The car visitors out of the pool and not yet gone.
-  std::vector<Ref<Guest>> guests;
-  Ref<CarParkController> _carParkController;
-  Ref<PlayableContructionManager> _playableContructionManager;
-  Ref<AdditionalConstructionManager> _additionalConstructionManager;
-
   // The first manager made while it lives; after a reload, the new scene's.
   static GuestManager* Instance();
 
@@ -59,6 +46,8 @@ class GuestManager : public Component, public VisitorHandOver {
 
   Graphway* GraphwayCarPath() const;
   Graphway* GraphwayGuestPath() const;
+  // The car visitors out of the pool and not yet gone.
+  const std::vector<Ref<Guest>>& Guests() const { return guests; }
 
   // --- Called by the car park, the entrance, the attractions, the VIP ship and the tutorial --------
   // A new car in the waiting line gets its 2 or 3 visitors, the first being the driver.
@@ -75,8 +64,8 @@ class GuestManager : public Component, public VisitorHandOver {
   void CheckForAdditionalConstruction(AbstractMovingObject* guest) override;
   // Food off, visit forgotten, back to the pool.
   void ReturnPool(Guest* guest) override;
-  // The entrance's free place for an arriving visitor (none when every open line is full).
-  std::shared_ptr<Slot> RequestTicketEntranceToGetSlot();
+  // The entrance has a free place for an arriving visitor (not when every open line is full).
+  bool RequestTicketEntranceToGetSlot();
 
   // --- Steps of the road -------------------------------------------------------------------------------
   std::vector<Ref<Guest>> GetListGuestSpawned();
@@ -84,7 +73,7 @@ class GuestManager : public Component, public VisitorHandOver {
   void SendMessageBeforeTakeDownGuestFromCar(Car* car);
   void SendMessageAfterTakeDownGuestFromCar(Car* car);
   // The first listed attraction with a free place, or nullptr.
-  AbstractPlayableConstruction* HasAnySlotToPlay(Guest* guest);
+  VisitorStop* HasAnySlotToPlay(Guest* guest);
   void GotoPlayableConstruction(Guest* guest);
   void GoRandomNode(Guest* guest);
   // `numberOfNodeToRandomMove` distinct stroll nodes in random order.
@@ -95,6 +84,8 @@ class GuestManager : public Component, public VisitorHandOver {
   void ClearGuestFromList(Guest* guest);
 
  private:
+  friend struct TestHook;
+
   void FindParts();
   GuestReactions* Reactions() const;
   void WalkStroll(Guest* guest);
@@ -102,6 +93,14 @@ class GuestManager : public Component, public VisitorHandOver {
   void ArriveAtCar(Guest* guest);
   void EndStroll(Guest* guest);
 
+  // The stops and managers the flow sends visitors to, found before the first frame.
+  InterfaceRef<VisitorStop> _ticketEntrance;
+  InterfaceRef<VisitorStop> _carParkController;
+  Ref<PlayableContructionManager> _playableContructionManager;
+  Ref<AdditionalConstructionManager> _additionalConstructionManager;
+  Ref<Graphway> _graphwayCarPath;
+  Ref<Graphway> _graphwayGuestPath;
+  std::vector<Ref<Guest>> guests;
   // The bubbles and emotions over visitors (a GuestReactions component), found before the first frame.
   InterfaceRef<GuestReactions> _guestManagerBubbleText;
 };

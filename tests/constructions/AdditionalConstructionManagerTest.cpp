@@ -1,7 +1,8 @@
 // Choosing a visitor's side stop: none available, a uniform choice among those available, stops that
-// are gone, and food stands that join when their attraction is built.
+// are gone, the hand-back to the visitor flow, and food stands that join when their attraction is built.
 #include "SideStopKit.h"
 #include "constructions/AbstractAdditionalConstruction.h"
+#include "constructions/VisitorHandOver.h"
 #include "constructions/FoodConstruction.h"
 
 #include <map>
@@ -19,18 +20,30 @@ class CountingStop : public AbstractAdditionalConstruction {
   }
 };
 
+// The visitor flow: counts the visitors a stop handed back to choose their next attraction.
+class CountingFlow : public Component, public VisitorHandOver {
+ public:
+  int handedBack = 0;
+  void CheckForNextGame(AbstractMovingObject*) override { ++handedBack; }
+  void CheckForAdditionalConstruction(AbstractMovingObject*) override {}
+  void SpawnGuestOnCar(Car*) override {}
+  void TakeDownGuestFromCar(const std::vector<Ref<Guest>>&, Car*) override {}
+  void GetListPlayableConstruction(Guest*) override {}
+  void ReturnPool(Guest*) override {}
+};
+
 class AdditionalConstructionManagerTest : public SideStopTest {};
 
-TEST_F(AdditionalConstructionManagerTest, WithNoStopTheVisitorGoesOnAtOnce) {
-  std::vector<double> done;
-  manager->ChooseConstruction(Visitor(), Recorder(done));
-  EXPECT_EQ(done.size(), 1u);
+TEST_F(AdditionalConstructionManagerTest, WithNoStopThereIsNothingToChoose) {
+  EXPECT_EQ(manager->ChooseConstruction(), nullptr);
 }
 
 TEST_F(AdditionalConstructionManagerTest, EachAvailableStopIsChosenEquallyOftenAndAGoneOneNever) {
   CountingStop* stops[3];
+  CountingFlow* flow;
   {
     BuildScope build;
+    flow = CreateObject("Flow")->AddComponent<CountingFlow>();
     for (int i = 0; i < 3; ++i) {
       stops[i] = CreateObject("Stop" + std::to_string(i))->AddComponent<CountingStop>();
       manager->_abstractAdditionalConstructions.emplace_back(stops[i]);
@@ -39,9 +52,12 @@ TEST_F(AdditionalConstructionManagerTest, EachAvailableStopIsChosenEquallyOftenA
   Destroy(stops[2]->gameObject());
   host.Step();
   Guest* g = Visitor();
-  std::vector<double> done;
-  for (int i = 0; i < 400; ++i) manager->ChooseConstruction(g, Recorder(done));
-  EXPECT_EQ(done.size(), 400u) << "every visitor is called back once";
+  for (int i = 0; i < 400; ++i) {
+    VisitorStop* stop = manager->ChooseConstruction();
+    ASSERT_NE(stop, nullptr);
+    stop->TakeVisitor(g);
+  }
+  EXPECT_EQ(flow->handedBack, 400) << "every visitor is handed back once";
   EXPECT_EQ(stops[0]->served + stops[1]->served, 400);
   EXPECT_NEAR(stops[0]->served, 200, 40);
 }

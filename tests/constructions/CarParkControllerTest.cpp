@@ -2,6 +2,7 @@
 // basement, admission of waiting cars, the barrier flag, a full waiting line, the basement round trip
 // and a visitor's whole road from the car to the entrance and back.
 #include "RoadKit.h"
+#include "TestHook.h"
 #include "constructions/CarParkController.h"
 #include "constructions/CarParkModelManager.h"
 #include "constructions/CarParkUpgrade.h"
@@ -135,7 +136,7 @@ TEST_F(CarParkControllerTest, StoredSpacesOpenTheGroundThenTheBasementWithTheirS
     host.RunFor(1.2);
     EXPECT_EQ(carPark->totalCurrentOpenedSpace(), 2 + 2 * c.level);
     EXPECT_EQ(OpenGround(), c.ground);
-    EXPECT_EQ(carPark->_basementSlot, c.basement);
+    EXPECT_EQ(carPark->basementSlot(), c.basement);
     EXPECT_EQ(carPark->isOpenedBasement(), c.basement > 0);
     EXPECT_EQ(FencesShown(), c.fences);
     EXPECT_EQ(TreeGroupsGone(), c.treesGone);
@@ -158,7 +159,7 @@ TEST_F(CarParkControllerTest, AGroundUpgradeOpensPlacesAfterASecondAndTheirFence
   EXPECT_NEAR(Time::timeAsDouble() - t0, 1.2, kFrame);
   host.RunUntil([&] { return FencesShown() == 4; }, 1.0);
   EXPECT_NEAR(Time::timeAsDouble() - t0, 1.3, kFrame);
-  EXPECT_EQ(carPark->_basementSlot, 0);
+  EXPECT_EQ(carPark->basementSlot(), 0);
   host.RunFor(0.7);
   EXPECT_EQ(TreeGroupsGone(), 1) << "every upgrade takes a group of trees away";
 }
@@ -178,9 +179,9 @@ TEST_F(CarParkControllerTest, AnUpgradeBeyondTheGroundGoesWhollyToTheBasement) {
     SetUp();
     MakeCarPark(2, 4, c.level, false);
     host.Step();
-    const int basementBefore = carPark->_basementSlot;
+    const int basementBefore = carPark->basementSlot();
     MessageBus::Current().Send("CAR_PARK_UPGRADE_PARKING_SPACE", 2);
-    EXPECT_EQ(carPark->_basementSlot, basementBefore + 2);
+    EXPECT_EQ(carPark->basementSlot(), basementBefore + 2);
     EXPECT_TRUE(carPark->isOpenedBasement());
     host.RunFor(0.68);
     EXPECT_FALSE(roof->activeSelf());
@@ -241,7 +242,7 @@ TEST_F(CarParkControllerTest, TheBarrierClosesTwoSecondsAfterAnAdmissionThatLeft
   MakeCarPark(3, 1, 0, false);
   carIn.Listen("CarIn");
   host.Step();
-  carPark->_basementSlot = 0;  // 2 spaces bought, 1 on the ground: no basement in this park
+  TestHook::SetBasementSlot(*carPark, 0);  // 2 spaces bought, 1 on the ground: no basement in this park
   EXPECT_FALSE(carPark->PropertyhasEmptySlot().Value()) << "closed at start";
   Car* first = NewCar();
   Car* second = NewCar();
@@ -270,7 +271,7 @@ TEST_F(CarParkControllerTest, TheBarrierClosesTwoSecondsAfterAnAdmissionThatLeft
 TEST_F(CarParkControllerTest, ACarTheFullWaitingLineCannotTakeGoesBackWithoutVisitors) {
   MakeCarPark(1, 0, 0, true);
   host.Step();
-  carPark->_basementSlot = 0;  // no space anywhere: the first car stays in the waiting line
+  TestHook::SetBasementSlot(*carPark, 0);  // no space anywhere: the first car stays in the waiting line
   Car* first = NewCar();
   carPark->GotoWaitingLine(first);
   host.Step();
@@ -294,19 +295,19 @@ TEST_F(CarParkControllerTest, ABasementCarDisappearsAndItsDriverLeavesInAFreshCa
   carOut.Listen("CarOut");
   before.Listen("MessageBeforeTakeDownGuestFromCar");
   host.Step();
-  ASSERT_EQ(carPark->_basementSlot, 2);
+  ASSERT_EQ(carPark->basementSlot(), 2);
   for (int i = 0; i < 3; ++i) carPark->GotoWaitingLine(NewCar());
   // The third car finds the ground full and goes into the basement, where it leaves the road.
   host.RunUntil([&] { return carIn.count() == 3; }, 10.0);
   ASSERT_EQ(carIn.count(), 3);
-  EXPECT_EQ(carPark->_basementSlot, 1);
+  EXPECT_EQ(carPark->basementSlot(), 1);
   EXPECT_EQ(before.count(), 2) << "the basement car's visitors get out without the take-down messages";
   // Nobody has an entrance or an attraction: every visitor leaves, drivers with their cars.
   host.RunUntil([&] { return CarsOut() == 0 && GuestsOut() == 0; }, 30.0);
   EXPECT_EQ(CarsOut(), 0);
   EXPECT_EQ(GuestsOut(), 0);
   EXPECT_EQ(carOut.count(), 3);
-  EXPECT_EQ(carPark->_basementSlot, 2) << "the basement counter is back where it was";
+  EXPECT_EQ(carPark->basementSlot(), 2) << "the basement counter is back where it was";
   for (auto& s : carPark->ParkLine()->slots) EXPECT_TRUE(CarParkController::CheckConditionOfCarSlot(*s));
 }
 
@@ -320,7 +321,7 @@ TEST_F(CarParkControllerTest, OneVisitorsRoadFromTheCarThroughTheEntranceAndBack
     e->_preNodeOfTicketEntrance = NodeIdData{kPreNode};
     e->slotIdDataLists.push_back({{LineNode(0, 0), LineNode(0, 1)}, false});
     go->AddComponent<EntranceTicketsUpgrade>();
-    flow->_ticketEntrance = Ref<TicketEntrance>(e);
+    TestHook::SetTicketEntrance(*flow, InterfaceRef<VisitorStop>(e));
   }
   std::vector<std::pair<std::string, MessageCounter*>> logs = {{"CarIn", &carIn},
                                                            {"MessageBeforeTakeDownGuestFromCar", &before},

@@ -57,7 +57,7 @@ TEST_F(PlayCycleTest, WhoRidesAndWhoWaitsAtATick) {
 
     ASSERT_EQ(static_cast<int>(ride->TempListGuest().size()), c.expectRiders);
     EXPECT_EQ(out.count(), c.expectRiders);
-    EXPECT_EQ(ride->IsPlaying, c.expectRiders > 0);
+    EXPECT_EQ(ride->IsPlaying(), c.expectRiders > 0);
     for (int i = 0; i < c.expectRiders; ++i)
       EXPECT_EQ(ride->TempListGuest()[static_cast<size_t>(i)].Get(), line[static_cast<size_t>(i)]) << "in line order";
     if (c.expectRiders == 0) continue;
@@ -192,7 +192,7 @@ TEST_F(PlayCycleTest, ReleaseOneRiderEveryQuarterSecond) {
       EXPECT_EQ(riders.back()->transform()->position(), AbstractPlayableConstruction::FarPosition)
           << "riders wait unseen until their turn";
     }
-    host.RunUntil([&] { return !ride->IsPlaying; }, 5.0);
+    host.RunUntil([&] { return !ride->IsPlaying(); }, 5.0);
     const double idleAt = Time::timeAsDouble() - t0;
     EXPECT_NEAR(idleAt, 0.25 * c.riders, kFrame) << "idle after the last wait";
 
@@ -226,7 +226,7 @@ TEST_F(PlayCycleTest, ARideWithNobodyToReleaseEndsAtOnce) {
   host.Step();
   ride->EndRide();
   host.RunFor(0.3);
-  EXPECT_FALSE(ride->IsPlaying);
+  EXPECT_FALSE(ride->IsPlaying());
   EXPECT_FALSE(bubble) << "the rider that was gone is not asked";
 }
 

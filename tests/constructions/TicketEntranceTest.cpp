@@ -145,7 +145,7 @@ TEST_F(TicketEntranceTest, StoredBoothsOpenAtStartAndBuildsOpenTheNext) {
     host.Step();
     host.RunFor(1.0);
     EXPECT_EQ(cap.Count(LogLevel::Error, "entrance booths are stored"), c.errors);
-    ASSERT_EQ(static_cast<int>(entrance->_contructionCountDowns.size()), c.opened);
+    ASSERT_EQ(static_cast<int>(entrance->contructionCountDowns().size()), c.opened);
     int active = 0;
     for (auto& fx : entrance->fxFreeCheckin) active += fx->activeSelf() ? 1 : 0;
     EXPECT_EQ(active, c.opened);
@@ -158,13 +158,13 @@ TEST_F(TicketEntranceTest, StoredBoothsOpenAtStartAndBuildsOpenTheNext) {
         EXPECT_EQ(LineOf(l)->index, l);
       }
       // The barrier of an open booth has shrunk away.
-      EXPECT_FLOAT_EQ(entrance->_barriers[size_t(l)]->transform()->localScale().x, open ? 0.f : 1.f) << "line " << l;
+      EXPECT_FLOAT_EQ(entrance->barriers()[size_t(l)]->transform()->localScale().x, open ? 0.f : 1.f) << "line " << l;
     }
 
     // The build button opens the next booth, with the next number, until every booth is open.
     MessageBus::Current().Send(EntranceTicketsUpgrade::kBuildNewTicket);
     const int afterBuild = std::min(c.opened + 1, 4);
-    EXPECT_EQ(static_cast<int>(entrance->_contructionCountDowns.size()), afterBuild);
+    EXPECT_EQ(static_cast<int>(entrance->contructionCountDowns().size()), afterBuild);
     if (c.opened < 4) {
       EXPECT_FALSE(LineOf(c.opened)->isClosed);
       EXPECT_EQ(LineOf(c.opened)->index, c.opened);
@@ -263,7 +263,7 @@ TEST_F(TicketEntranceTest, FreeCheckInWithNobodyAtTheHeadOnlyHidesTheWidget) {
   EXPECT_EQ(tickets.count(), 0);
   EXPECT_FALSE(widgets[0]->isCooldowning);
   EXPECT_FALSE(widgets[1]->isCooldowning);
-  EXPECT_TRUE(entrance->_contructionCountDowns[0]->IsBoosting());
+  EXPECT_TRUE(entrance->contructionCountDowns()[0]->IsBoosting());
 }
 
 TEST_F(TicketEntranceTest, ACheckInTimeChangedDuringACountdownAppliesFromTheNextVisitor) {
@@ -277,7 +277,7 @@ TEST_F(TicketEntranceTest, ACheckInTimeChangedDuringACountdownAppliesFromTheNext
   host.Step();
   host.RunFor(1.0);
   MessageBus::Current().Send("UpgradeEntrance", StringMap{{"indexBuilding", "0"}, {"duration", "1.5"}});
-  EXPECT_FLOAT_EQ(entrance->_contructionCountDowns[0]->TimeCountDown(), 1.5f);
+  EXPECT_FLOAT_EQ(entrance->contructionCountDowns()[0]->TimeCountDown(), 1.5f);
   host.RunUntil([&] { return tickets.count() == 1; }, 5.0);
   EXPECT_NEAR(tickets.times[0] - t0, 3.0, 2 * kFrame) << "the countdown under way keeps its length";
   host.RunUntil([&] { return LineOf(0)->slots[0]->isObjectInNode; }, 2.0);
@@ -316,8 +316,8 @@ TEST_F(TicketEntranceTest, ABadCheckInTimeChangeIsLoggedAndIgnored) {
     host.Step();
     LogCapture cap;
     MessageBus::Current().Send("UpgradeEntrance", c.payload);
-    EXPECT_FLOAT_EQ(entrance->_contructionCountDowns[0]->TimeCountDown(), c.line0);
-    EXPECT_FLOAT_EQ(entrance->_contructionCountDowns[1]->TimeCountDown(), c.line1);
+    EXPECT_FLOAT_EQ(entrance->contructionCountDowns()[0]->TimeCountDown(), c.line0);
+    EXPECT_FLOAT_EQ(entrance->contructionCountDowns()[1]->TimeCountDown(), c.line1);
     EXPECT_EQ(cap.Count(LogLevel::Error, "UpgradeEntrance"), c.errors);
     TearDown();
   }

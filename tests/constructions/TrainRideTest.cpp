@@ -102,7 +102,7 @@ class TrainRideTest : public ConstructionTest {
     host.RunUntil([&] { return !flow->afterRide.empty(); }, 60.0);
     r.seconds = flow->afterRide.empty() ? -1 : flow->afterRide.front().time - start;
     Lead()->RemoveEndReached(id);
-    host.RunUntil([&] { return !a->IsPlaying; }, 5.0);
+    host.RunUntil([&] { return !a->IsPlaying(); }, 5.0);
     return r;
   }
 
@@ -386,7 +386,7 @@ TEST_F(TrainRideTest, ATrainWithoutAUsableTrackTakesNoRiders) {
   EXPECT_EQ(cap.Count(LogLevel::Error, "usable length"), 1);
   StandAt(coaster, 0);
   coaster->Play();
-  EXPECT_FALSE(coaster->IsPlaying);
+  EXPECT_FALSE(coaster->IsPlaying());
   EXPECT_EQ(Standing(coaster).size(), 1u) << "the visitor keeps its place";
 }
 

@@ -94,11 +94,11 @@ TEST_F(WheelCarRideTest, NoRideBeforeTheSeatsAreMadeAndNeverMoreRidersThanSeats)
   host.Step();
   for (int i = 0; i < 6; ++i) StandAt(cinema, i);
   cinema->Play();
-  EXPECT_FALSE(cinema->IsPlaying) << "the seats come one frame after start";
+  EXPECT_FALSE(cinema->IsPlaying()) << "the seats come one frame after start";
   EXPECT_EQ(Standing(cinema).size(), 6u);
   host.Step();
   cinema->Play();
-  EXPECT_TRUE(cinema->IsPlaying);
+  EXPECT_TRUE(cinema->IsPlaying());
   EXPECT_EQ(cinema->TempListGuest().size(), 4u) << "six open seats make one car of four";
   EXPECT_EQ(Standing(cinema).size(), 0u);
   host.RunFor(3.0);
@@ -226,7 +226,7 @@ TEST_F(WheelCarRideTest, GroundWheelTakesNoMoreThanItsQueueAndSaysSo) {
   EXPECT_EQ(wheel->TempListGuest().size(), 10u);
   EXPECT_EQ(cap.Count(LogLevel::Error, "Max Seat > max queue"), 1);
   EXPECT_EQ(start.count(), 1);
-  host.RunUntil([&] { return !wheel->IsPlaying; }, 20.0);
+  host.RunUntil([&] { return !wheel->IsPlaying(); }, 20.0);
   EXPECT_EQ(stop.count(), 1);
   EXPECT_GE(stop.times[0], start.times[0] + 12.0);
 }
@@ -275,7 +275,7 @@ TEST_F(SwapTest, ASwapInTheMiddleOfARideReleasesTheRidersOnce) {
   ASSERT_EQ(flow->afterRide.size(), 2u) << "the old mechanism ended the ride as it went";
   host.RunFor(25.0);
   EXPECT_EQ(flow->afterRide.size(), 2u) << "and only once";
-  EXPECT_FALSE(cinema->IsPlaying);
+  EXPECT_FALSE(cinema->IsPlaying());
   EXPECT_NE(cinema->subCinema(), nullptr) << "the new model's cinema";
 }
 

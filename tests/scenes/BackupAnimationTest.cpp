@@ -163,11 +163,11 @@ TEST_F(BackupAnimationTest, RideAnimalsMoveOnlyWhileTheirRideRuns) {
         EXPECT_EQ(Moves(host, a->transform()), moving) << a->name();
       }
     };
-    if (!ride->IsPlaying) all("Idle", false);
-    ASSERT_TRUE(host.RunUntil([&] { return ride->IsPlaying; }, 300.0)) << "visitors rode";
+    if (!ride->IsPlaying()) all("Idle", false);
+    ASSERT_TRUE(host.RunUntil([&] { return ride->IsPlaying(); }, 300.0)) << "visitors rode";
     host.RunFor(0.5);
     all("Run", true);
-    ASSERT_TRUE(host.RunUntil([&] { return !ride->IsPlaying; }, 120.0));
+    ASSERT_TRUE(host.RunUntil([&] { return !ride->IsPlaying(); }, 120.0));
     host.Step();
     all("Idle", false);
   }

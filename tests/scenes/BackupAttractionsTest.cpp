@@ -169,7 +169,7 @@ TEST_F(BackupAttractionsTest, EveryBoughtAttractionIsBuiltAtItsSiteAndItsVisitor
     host.Step();
     for (const Kind& k : kKinds) {
       AbstractPlayableConstruction* a = attractions[k.type];
-      if (a->IsPlaying) {
+      if (a->IsPlaying()) {
         riding[k.type] = std::max(riding[k.type], a->GetNumberOfGuestInLine());
       } else if (riding[k.type] > 0) {
         ++rides[k.type];

@@ -131,7 +131,7 @@ TEST_F(BackupCarParkTest, TheParkingUpgradeMessageOpensSpacesAndTheFencesTreesRo
   EXPECT_TRUE(Gone("BasementRock"));
   EXPECT_TRUE(Standing("BasementRoof"));
   EXPECT_EQ(OpenGroundPlaces(), 22);
-  EXPECT_EQ(World::Current().FindObjectOfType<CarParkController>()->_basementSlot, 7);
+  EXPECT_EQ(World::Current().FindObjectOfType<CarParkController>()->basementSlot(), 7);
   ExpectNoErrors(cap);
 }
 
@@ -170,9 +170,9 @@ TEST_F(BackupCarParkTest, TheBoothBuildMessageOpensABoothWhoseLineVisitorsUseWit
   host.RunFor(0.7);
   EXPECT_TRUE(Obj("BoothFx 1")->activeSelf());
   EXPECT_FALSE(Obj("BoothFx 2")->activeSelf());
-  ASSERT_EQ(entrance->_barriers.size(), 4u);
-  EXPECT_FLOAT_EQ(entrance->_barriers[0]->transform()->localScale().x, 0.f) << "the open booth's barrier is gone";
-  EXPECT_FLOAT_EQ(entrance->_barriers[1]->transform()->localScale().x, 1.f);
+  ASSERT_EQ(entrance->barriers().size(), 4u);
+  EXPECT_FLOAT_EQ(entrance->barriers()[0]->transform()->localScale().x, 0.f) << "the open booth's barrier is gone";
+  EXPECT_FLOAT_EQ(entrance->barriers()[1]->transform()->localScale().x, 1.f);
   CooldownUI* timer = Obj("BoothCooldown 2")->GetComponentInChildren<CooldownUI>(true);
   ASSERT_NE(timer, nullptr);
   ASSERT_EQ(entrance->_cooldownUis.size(), 4u);
@@ -189,10 +189,10 @@ TEST_F(BackupCarParkTest, TheBoothBuildMessageOpensABoothWhoseLineVisitorsUseWit
   EXPECT_FALSE(Obj("BoothFx 3")->activeSelf());
   // The booth row's check-in time for the new booth.
   bus.Send("UpgradeEntrance", std::map<std::string, std::string>{{"indexBuilding", "1"}, {"duration", "2.5"}});
-  ASSERT_EQ(entrance->_contructionCountDowns.size(), 2u);
-  EXPECT_FLOAT_EQ(entrance->_contructionCountDowns[1]->TimeCountDown(), 2.5f);
+  ASSERT_EQ(entrance->contructionCountDowns().size(), 2u);
+  EXPECT_FLOAT_EQ(entrance->contructionCountDowns()[1]->TimeCountDown(), 2.5f);
   host.RunFor(0.7);
-  EXPECT_FLOAT_EQ(entrance->_barriers[1]->transform()->localScale().x, 0.f);
+  EXPECT_FLOAT_EQ(entrance->barriers()[1]->transform()->localScale().x, 0.f);
 
   // A visitor reaches the new booth's head: its bar shows and empties, then the visitor pays.
   int tickets = 0;

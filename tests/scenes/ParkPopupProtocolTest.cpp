@@ -130,7 +130,7 @@ TEST_F(ParkPopupProtocolTest, ARidesTimerRunsOverTheRideAndHidesWhenItEnds) {
   EXPECT_FLOAT_EQ(timer->cooldownImage->color.w, 0.f);
 
   ASSERT_TRUE(host.RunUntil([&] { return timer->isCooldowning; }, 240.0)) << "no ride started";
-  EXPECT_TRUE(coaster->IsPlaying);
+  EXPECT_TRUE(coaster->IsPlaying());
   EXPECT_NEAR(timer->_duration, coaster->GetTimeOfPlay(), 1e-4f) << "the timer runs the ride's time";
   host.RunFor(0.5);
   EXPECT_FLOAT_EQ(timer->cooldownImage->color.w, 1.f) << "shown";

@@ -1,5 +1,6 @@
 // The visitor's road through a small park built in code: take-down, entrance, the choice of attraction,
 // the stroll when every queue is full, leaving, and what a reused visitor remembers of its last visit.
+#include "TestHook.h"
 #include "visitors/GuestManagerKit.h"
 
 #include <algorithm>
@@ -100,7 +101,7 @@ TEST_F(GuestManagerTest, ANewCarGetsItsVisitorsWithTheDriverFirst) {
   ASSERT_EQ(seated.size(), 2u);  // no figure bonus: always two
   EXPECT_TRUE(seated[0]->Info().IsDriver);
   EXPECT_FALSE(seated[1]->Info().IsDriver);
-  EXPECT_EQ(flow->guests.size(), 2u);
+  EXPECT_EQ(flow->Guests().size(), 2u);
   EXPECT_EQ(seated[0]->transform()->parent(), car->SeatingController()->seatWithTwoPerson[0]->transform());
 }
 
@@ -399,7 +400,7 @@ TEST_F(GuestManagerTest, OneCarsRoadFromTheWaitingLineToTheExitWithItsMessagesIn
       },
       60));
   EXPECT_TRUE(InPool(seated[1].Get()));
-  EXPECT_TRUE(flow->guests.empty());
+  EXPECT_TRUE(flow->Guests().empty());
   EXPECT_EQ(reactions->Count("happy"), 2);
 
   std::vector<std::string> order;
@@ -428,14 +429,14 @@ TEST_F(GuestManagerTest, ABasementDriverFetchesAFreshCarAtTheBasementExit) {
   Guest* g = SpawnGuest();
   g->Info().IsDriver = true;
   g->Info().IsFromBasement = true;
-  const int basementBefore = carPark->_basementSlot;
+  const int basementBefore = carPark->basementSlot();
   MessageLog log;
   log.Listen("CarOut");
-  flow->guests.emplace_back(g);
+  TestHook::AddGuest(*flow, g);
   flow->GoAway(g);
   ASSERT_TRUE(host.RunUntil([&] { return log.Count("CarOut") == 1; }, 10));
-  EXPECT_TRUE(flow->guests.empty());
-  EXPECT_EQ(carPark->_basementSlot, basementBefore + 1);
+  EXPECT_TRUE(flow->Guests().empty());
+  EXPECT_EQ(carPark->basementSlot(), basementBefore + 1);
   ASSERT_TRUE(host.RunUntil([&] { return InPool(g); }, 20));
   EXPECT_EQ(pools->SpawnedCount("Car"), 0);
 }

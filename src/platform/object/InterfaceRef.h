@@ -33,6 +33,8 @@ class InterfaceRef {
   explicit operator bool() const { return Get() != nullptr; }
   bool Alive() const { return Get() != nullptr; }
   Component* component() const { return ref_.Get(); }
+  // The same component (both empty, or both once taken from it).
+  bool operator==(const InterfaceRef& o) const { return ref_ == o.ref_; }
   void Reset() {
     ref_.Reset();
     iface_ = nullptr;
