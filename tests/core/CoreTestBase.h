@@ -3,6 +3,7 @@
 #pragma once
 
 #include "RideRecord.h"
+#include "ServicesTestBase.h"
 #include "core/Common.h"
 #include "core/EconomyManager.h"
 #include "core/GameDataManager.h"
@@ -97,20 +98,9 @@ struct Switches {
   bool isPassTutorial1 = false;
 };
 
-class CoreTest : public ::testing::Test {
+class CoreTest : public ServicesTest<RecordingPrefs> {
  protected:
-  void SetUp() override {
-    Log::SetPrinting(false);
-    Engine::Reset();
-    PrefsService::SetCurrent(&prefs);
-    WallClock::SetCurrent(&clock);
-    Random::Default().Seed(12345);
-  }
-  void TearDown() override {
-    Engine::Reset();
-    PrefsService::SetCurrent(nullptr);
-    WallClock::SetCurrent(nullptr);
-  }
+  CoreTest() : ServicesTest(12345) {}
 
   // Creates the data store the way a scene does: its fields are set before its creation step runs.
   GameDataManager* MakeStore(const GameDataAssets& assets = SmallPark(), Switches switches = Switches()) {
@@ -129,9 +119,6 @@ class CoreTest : public ::testing::Test {
   // A store in which the main tutorial is done, so nothing is erased at start.
   void FinishedTutorial() { prefs.SetInt("IsTutoriaShowed", 1); }
 
-  RecordingPrefs prefs;
-  FakeClock clock;
-  HeadlessHost host{1.0 / 60.0};
 };
 
 }  // namespace cretacea::test
