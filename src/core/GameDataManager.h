@@ -2,6 +2,7 @@
 // assets, derived questions about the park, the periodic save and the island reset.
 #pragma once
 
+#include "constructions/GameInParkData.h"
 #include "core/AdsType.h"
 #include "core/ConstructionType.h"
 #include "core/GameDataAssets.h"
