@@ -2,7 +2,6 @@
 // assets, derived questions about the park, the periodic save and the island reset.
 #pragma once
 
-#include "constructions/GameInParkData.h"
 #include "core/AdsType.h"
 #include "core/ConstructionType.h"
 #include "core/GameDataAssets.h"
@@ -17,6 +16,7 @@
 
 namespace cretacea {
 
+struct GameInParkData;  // constructions/GameInParkData.h
 class Prefs;
 
 // Properties read as `GameDataManager::totalMoney()` and are set with `GameDataManager::SetTotalMoney(v)`.

@@ -2,6 +2,7 @@
 #include "ui/PopupAnim.h"
 
 #include "constructions/CarParkContent.h"
+#include "constructions/GameInParkData.h"
 #include "constructions/ListTicketBuildingData.h"
 #include "core/CameraHandler.h"
 #include "core/GameDataManager.h"

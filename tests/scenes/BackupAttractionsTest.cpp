@@ -6,6 +6,7 @@
 #include "constructions/AbstractSubPlayableConstructionBase.h"
 #include "constructions/CarParkContent.h"
 #include "constructions/ConstructionIncome.h"
+#include "constructions/GameInParkData.h"
 #include "constructions/ListTicketBuildingData.h"
 #include "constructions/PlayableContructionManager.h"
 #include "constructions/SplineGameShowPeople.h"
