@@ -1,14 +1,10 @@
-// The start of every small-park test: a fresh engine on an in-memory store in which the main tutorial
-// counts as done, seeded random numbers and a fixed-step host; and a counter of bus messages.
+// The start of every small-park test: the injected services (ServicesTestBase.h) with a store in which
+// the main tutorial counts as done; and a counter of bus messages.
 #pragma once
 
+#include "ServicesTestBase.h"
+
 #include "platform/bus/MessageBus.h"
-#include "platform/engine/Engine.h"
-#include "platform/host/HeadlessHost.h"
-#include "platform/log/Log.h"
-#include "platform/prefs/MemoryPrefs.h"
-#include "platform/prefs/PrefsService.h"
-#include "platform/random/Random.h"
 #include "platform/time/Time.h"
 
 #include <gtest/gtest.h>
@@ -33,28 +29,15 @@ struct MessageCounter {
   int count() const { return static_cast<int>(times.size()); }
 };
 
-class WorldTest : public ::testing::Test {
+class WorldTest : public ServicesTest<> {
  protected:
-  explicit WorldTest(std::uint32_t seed) : seed_(seed) {}
+  explicit WorldTest(std::uint32_t seed) : ServicesTest(seed) {}
 
   void SetUp() override {
-    Log::SetPrinting(false);
-    Engine::Reset();
-    PrefsService::SetCurrent(&prefs);
+    ServicesTest::SetUp();
     prefs.DeleteAll();
     prefs.SetInt("IsTutoriaShowed", 1);
-    Random::Default().Seed(seed_);
   }
-  void TearDown() override {
-    Engine::Reset();
-    PrefsService::SetCurrent(nullptr);
-  }
-
-  MemoryPrefs prefs;
-  HeadlessHost host{1.0 / 60.0};
-
- private:
-  std::uint32_t seed_;
 };
 
 }  // namespace cretacea::test

@@ -1,6 +1,10 @@
 // The balance check: a new player's purchases, timed with the economy's own formulas and the data store.
 #include "tools/BalanceCheck.h"
 
+#include "constructions/CarParkContent.h"
+#include "constructions/GameInParkData.h"
+#include "constructions/IslandData.h"
+#include "constructions/ListTicketBuildingData.h"
 #include "core/Common.h"
 #include "core/ConstString.h"
 #include "core/EconomyManager.h"
@@ -87,7 +91,7 @@ class Player {
     // Without figures a car brings the fewest visitors it can.
     visitorsPerCar_ = EconomyManager::GetAmountUserInCar();
     PlayTutorial();
-    const auto& islands = GameDataManager::Assets().islandData.lstIslandData;
+    const auto& islands = GameDataManager::Assets().islandData->lstIslandData;
     while (GameDataManager::currentAmountIsland() < static_cast<int>(islands.size()) && time_ < kGiveUpSeconds) {
       if (!PlayIsland()) break;
     }
@@ -212,7 +216,7 @@ class Player {
   }
 
   static std::optional<Purchase> CheckIn(int booth) {
-    const auto& booths = GameDataManager::Assets().ticketBuildingData.lstTicketBuilding;
+    const auto& booths = GameDataManager::Assets().ticketBuildingData->lstTicketBuilding;
     int level = GameDataManager::GetLevelEntranceTicket(booth);
     std::optional<double> price = EconomyManager::CalculatorCostTicketEntrance(booth);
     if (booth >= static_cast<int>(booths.size()) || level >= booths[static_cast<size_t>(booth)].MaxLevel - 1 || !price)
@@ -250,7 +254,7 @@ class Player {
   static std::vector<Purchase> Offers() {
     std::vector<Purchase> out;
     const GameDataAssets& data = GameDataManager::Assets();
-    for (const GameInParkData& d : data.lstGameInParkData.lstGameInParkContentData) {
+    for (const GameInParkData& d : data.lstGameInParkData->lstGameInParkContentData) {
       ConstructionType type = d.constructionType;
       if (!GameDataManager::IsGameBuilded(type)) {
         if (Unlocked(type)) out.push_back(Build(d));
@@ -274,11 +278,11 @@ class Player {
     for (int b = 0; b < GameDataManager::currentAmountEntranceTicket(); ++b)
       if (auto c = CheckIn(b)) out.push_back(*c);
     if (!GameDataManager::isUpgradeSecurityCamera())
-      out.push_back({"security camera", data.carParkContent.securityCameraPrice, true,
+      out.push_back({"security camera", data.carParkContent->securityCameraPrice, true,
                      [] { GameDataManager::SetIsUpgradeSecurityCamera(true); },
                      [] { GameDataManager::SetIsUpgradeSecurityCamera(false); }});
     if (!GameDataManager::isUpgradeSecurityGuard())
-      out.push_back({"security guard", data.carParkContent.guardCameraPrice, true,
+      out.push_back({"security guard", data.carParkContent->guardCameraPrice, true,
                      [] { GameDataManager::SetIsUpgradeSecurityGuard(true); },
                      [] { GameDataManager::SetIsUpgradeSecurityGuard(false); }});
     return out;
@@ -318,7 +322,7 @@ class Player {
     }
     tutorialDone = time_;
 
-    const auto& games = GameDataManager::Assets().lstGameInParkData.lstGameInParkContentData;
+    const auto& games = GameDataManager::Assets().lstGameInParkData->lstGameInParkContentData;
     if (games.size() <= kFirstNewAttraction) {
       firstAttractionNote = "the park lists no second attraction";
       return;
@@ -333,7 +337,7 @@ class Player {
 
   // Buys what pays for itself soonest while that brings the next island nearer, then the island.
   bool PlayIsland() {
-    const auto& islands = GameDataManager::Assets().islandData.lstIslandData;
+    const auto& islands = GameDataManager::Assets().islandData->lstIslandData;
     int next = GameDataManager::currentAmountIsland();
     const IslandItem& item = islands[static_cast<size_t>(next)];
     double islandPrice = EconomyManager::CalculatorIsLandPrice(item);

@@ -1,6 +1,7 @@
 // The car park: waiting line, admission to the ground or the basement, leaving cars, bought spaces.
 #include "constructions/CarParkController.h"
 
+#include "constructions/CarParkContent.h"
 #include "constructions/CarParkModelManager.h"
 #include "constructions/VisitorHandOver.h"
 #include "core/ConstString.h"
@@ -409,7 +410,7 @@ void CarParkController::OpenBasement(bool roofLater) {
 void CarParkController::UpgradeParkingSpace(int numberIncrease) {
   _totalCurrentOpenedSpace += numberIncrease;
   if (CarParkModelManager* scenery = _carParkModelManager.Get()) scenery->DisableTreeAndRock();
-  const int maxOnGround = GameDataManager::Assets().carParkContent.maxSpacingOnGround;
+  const int maxOnGround = GameDataManager::Assets().carParkContent->maxSpacingOnGround;
   if (_totalCurrentOpenedSpace > maxOnGround) {
     // The whole increase of the upgrade that passes the ground goes to the basement.
     if (!_isOpenedBasement) OpenBasement(true);

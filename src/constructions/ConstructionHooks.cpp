@@ -38,7 +38,7 @@ void ConstructionHooks::PlayAudioSound(const std::string& audioId) {
   if (AudioManager::Instance()) AudioManager::Instance()->PlayAudioSound(audioId);
 }
 void ConstructionHooks::EnableFireWork() {
-  if (LevelUpFx::_instance) LevelUpFx::_instance->EnableFireWork();
+  if (LevelUpFx* fx = LevelUpFx::_instance()) fx->EnableFireWork();
 }
 void ConstructionHooks::ScaleDownAllObject(GameObject* model) {
   if (ScaleEffectGroup* group = model ? model->GetComponentInChildren<ScaleEffectGroup>(true) : nullptr)

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "constructions/AbstractPlayableConstruction.h"
+#include "constructions/GameInParkData.h"
 #include "constructions/PlaySection.h"
 #include "core/ConstString.h"
 #include "core/DelegateCache.h"

@@ -2,6 +2,7 @@
 // freeze under full-screen popups and the island banner after a purchase.
 #include "core/CameraHandler.h"
 
+#include "constructions/IslandData.h"
 #include "core/Common.h"
 #include "core/ConstString.h"
 #include "core/GameDataManager.h"
@@ -84,7 +85,7 @@ void CameraHandler::Start() {
 }
 
 void CameraHandler::ShowNewIslandBanner() {
-  const auto& islands = GameDataManager::Assets().islandData.lstIslandData;
+  const auto& islands = GameDataManager::Assets().islandData->lstIslandData;
   const int index = GameDataManager::currentAmountIsland() - 1;
   GameObject* manager = World::Current().Find("ConstructionManager");
   GameObject* banner = manager ? Master::GetChildByName(manager, "new island ui") : nullptr;

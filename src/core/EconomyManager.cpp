@@ -1,6 +1,11 @@
 // The economy's formulas, evaluated on demand from the stored levels and the park's data.
 #include "core/EconomyManager.h"
 
+#include "boosts/AdsBoosterData.h"
+#include "constructions/CarParkContent.h"
+#include "constructions/GameInParkData.h"
+#include "constructions/IslandData.h"
+#include "constructions/ListTicketBuildingData.h"
 #include "core/Common.h"
 #include "core/ConstString.h"
 #include "core/DateText.h"
@@ -15,6 +20,8 @@
 #include "platform/prefs/PrefsService.h"
 #include "platform/random/Random.h"
 #include "platform/scene/World.h"
+#include "progression/EpicUpgradeData.h"
+#include "ui/ListMarketingCampaignData.h"
 
 #include <array>
 #include <chrono>
@@ -72,7 +79,7 @@ double ApplyIslands(double x) {
 }
 
 double ApplyRevenueBoost(double x) {
-  if (Common::IsBoostRevenue) x = x * static_cast<double>(Data().adsBoosterData.valueRevenue);
+  if (Common::IsBoostRevenue) x = x * static_cast<double>(Data().adsBoosterData->valueRevenue);
   return x;
 }
 
@@ -84,7 +91,7 @@ float BoothLevelSteps(int level) {
 }
 
 const TicketBuildingData* BoothData(int booth) {
-  const auto& booths = Data().ticketBuildingData.lstTicketBuilding;
+  const auto& booths = Data().ticketBuildingData->lstTicketBuilding;
   if (booth < 0 || booth >= static_cast<int>(booths.size())) return nullptr;
   return &booths[static_cast<size_t>(booth)];
 }
@@ -206,12 +213,12 @@ int EconomyManager::GetCurrentLevelEpicGame(const GameInParkData& data, const Ep
 }
 
 int EconomyManager::CalculatorEpicValue(EpicType type) {
-  const EpicData* e = FirstOfType(Data().epicUpgradeData.lstEpicData, type);
+  const EpicData* e = FirstOfType(Data().epicUpgradeData->lstEpicData, type);
   return e ? ValueAtLevel(*e, GetCurrentLevelEpic(*e)) : 0;
 }
 
 EpicData EconomyManager::GetEpicData(EpicType type) {
-  const EpicData* e = FirstOfType(Data().epicUpgradeData.lstEpicData, type);
+  const EpicData* e = FirstOfType(Data().epicUpgradeData->lstEpicData, type);
   return e ? *e : EpicData{};
 }
 
@@ -248,7 +255,7 @@ std::string EconomyManager::GetIconEpic(EpicType type) {
 // --- Incomes -----------------------------------------------------------------------------------------
 
 int EconomyManager::CalculatorMultiplierIsland(int index) {
-  const auto& islands = Data().islandData.lstIslandData;
+  const auto& islands = Data().islandData->lstIslandData;
   if (index < 0 || index >= static_cast<int>(islands.size())) return 0;
   int m = islands[static_cast<size_t>(index)].multiplier;
   float extra = static_cast<float>(CalculatorEpicValue(EpicType::SERVICE_INCREASE_MULTIPLIER_ISLAND)) / 100.f *
@@ -289,16 +296,16 @@ double EconomyManager::CalculatorIncomeGameInParkInMinutes(const GameInParkData&
 
 double EconomyManager::CalculatorIncomeAllGameInPark() {
   double sum = 0;
-  for (const auto& d : Data().lstGameInParkData.lstGameInParkContentData)
+  for (const auto& d : Data().lstGameInParkData->lstGameInParkContentData)
     if (GameDataManager::IsGameBuilded(d.constructionType)) sum += CalculatorIncomeGameInParkInMinutes(d);
   return sum;
 }
 
 double EconomyManager::CalculatorIncomeEntranceTicket() {
   int built = 0;
-  for (const auto& d : Data().lstGameInParkData.lstGameInParkContentData)
+  for (const auto& d : Data().lstGameInParkData->lstGameInParkContentData)
     if (GameDataManager::IsGameBuilded(d.constructionType)) ++built;
-  double x = Data().ticketBuildingData.incomeBase * built;
+  double x = Data().ticketBuildingData->incomeBase * built;
   x = ApplyRevenueBoost(x);
   return ApplyIslands(x);
 }
@@ -313,7 +320,7 @@ float EconomyManager::CalculatorTotalVisitorInMin() {
 
 double EconomyManager::CalculatorIncomeCarParking() {
   double factor = GameDataManager::isUpgradeSecurityGuard() ? 5 : GameDataManager::isUpgradeSecurityCamera() ? 2 : 1;
-  double x = Data().carParkContent.baseIncome * factor;
+  double x = Data().carParkContent->baseIncome * factor;
   x = ApplyRevenueBoost(x);
   return ApplyIslands(x);
 }
@@ -396,7 +403,7 @@ std::optional<double> EconomyManager::CalculatorCarParkSpacingPrice() {
 }
 
 std::optional<double> EconomyManager::CalculatorCarParkSpacingPrice(int level) {
-  const auto& prices = Data().carParkContent.lstPriceCarEntranceDataUpgrade;
+  const auto& prices = Data().carParkContent->lstPriceCarEntranceDataUpgrade;
   if (level < 0 || level >= static_cast<int>(prices.size())) return std::nullopt;
   double p = prices[static_cast<size_t>(level)];
   float discount = -static_cast<float>(CalculatorEpicValue(EpicType::SECURITY_REDUCE_COST_CAR_PARK)) / 100.f;
@@ -408,7 +415,7 @@ std::optional<double> EconomyManager::CalculatorCarParkSpacingPrice(int level) {
 double EconomyManager::GetRewardInvestorsMoney() {
   int a = InvestorRoll();
   float previous = 2.f;
-  for (const auto& row : Data().adsBoosterData.lstInvestorRewardPercent) {
+  for (const auto& row : Data().adsBoosterData->lstInvestorRewardPercent) {
     if (row.percent >= a) {
       float f = Random::Default().Range(previous, row.value);
       return static_cast<double>(f) * CalculatorIncomeInMinutesAllConstruction();
@@ -428,7 +435,7 @@ int EconomyManager::GetRewardInvestorsGold() {
 
 double EconomyManager::CalculatorSushiIncome() {
   double x = CalculatorIncomeInMinutesAllConstruction() / 120.0;
-  if (const EpicData* e = FirstOfType(Data().epicUpgradeData.lstEpicData, EpicType::SERVICE_SUSHI)) {
+  if (const EpicData* e = FirstOfType(Data().epicUpgradeData->lstEpicData, EpicType::SERVICE_SUSHI)) {
     int level = GetCurrentLevelEpic(*e);
     if (level >= 1) x = x + x * ValueAtLevel(*e, level) / 100.0;
   }
@@ -458,7 +465,7 @@ float EconomyManager::GetDurationGameInPark(ConstructionType type) {
   if (!d) return 0.f;
   float duration = d->duration;
   if (Common::IsBoostSpeedGameInPark.Value())
-    duration = duration / static_cast<float>(Data().adsBoosterData.valueSpeedGameInPark);
+    duration = duration / static_cast<float>(Data().adsBoosterData->valueSpeedGameInPark);
   if (const EpicData* e = FirstOfType(d->listEpicGameData, EpicType::GAME_INCREASE_SPEED)) {
     int level = GetCurrentLevelEpicGame(*d, *e);
     if (level >= 1) {
@@ -470,7 +477,7 @@ float EconomyManager::GetDurationGameInPark(ConstructionType type) {
 }
 
 float EconomyManager::GetTimeSpawnCar() {
-  const auto& rates = Data().carParkContent.lstCarEntranceDataUpgrade;
+  const auto& rates = Data().carParkContent->lstCarEntranceDataUpgrade;
   if (rates.empty()) {
     Log::Error("No cars per minute in the car park data; one car a minute");
     return 60.f;
@@ -479,7 +486,7 @@ float EconomyManager::GetTimeSpawnCar() {
   int level = std::clamp(GameDataManager::currentLevelParkSpacing(), 0, static_cast<int>(rates.size()) - 1);
   float c = static_cast<float>(rates[static_cast<size_t>(level)]);
   if (GameDataManager::isMarketingCampaignRunning()) {
-    const auto& campaigns = Data().lstMarketingCampaignData.lstMarketingCampaignData;
+    const auto& campaigns = Data().lstMarketingCampaignData->lstMarketingCampaignData;
     int id = GameDataManager::idMarketingCampaignRunning();
     if (id >= 0 && id < static_cast<int>(campaigns.size()))
       c = c + c * static_cast<float>(campaigns[static_cast<size_t>(id)].percentVisitors) / 100.f;
@@ -538,7 +545,7 @@ int EconomyManager::CalculatorMultiplierGameInPark(ConstructionType type) {
 }
 
 int EconomyManager::GetStateEconomy(int steps) {
-  const auto& islands = Data().islandData.lstIslandData;
+  const auto& islands = Data().islandData->lstIslandData;
   int next = GameDataManager::currentAmountIsland();
   if (next >= static_cast<int>(islands.size())) return 4;
   double price = CalculatorIsLandPrice(islands[static_cast<size_t>(std::max(next, 0))]);

@@ -1,6 +1,18 @@
 // Loading the park's data assets.
 #include "core/GameDataAssets.h"
 
+#include "boosts/AdsBoosterData.h"
+#include "constructions/CarParkContent.h"
+#include "constructions/GameInParkData.h"
+#include "constructions/IslandData.h"
+#include "constructions/ListTicketBuildingData.h"
+#include "constructions/RestroomData.h"
+#include "progression/EpicMachineData.h"
+#include "progression/EpicUpgradeData.h"
+#include "progression/QuestData.h"
+#include "progression/TutorialStepData.h"
+#include "ui/ListDialogData.h"
+#include "ui/ListMarketingCampaignData.h"
 #include "platform/data/JsonFile.h"
 #include "platform/data/JsonReader.h"
 
@@ -15,6 +27,12 @@ T Read(const std::filesystem::path& dataDir, const char* name) {
 }
 
 }  // namespace
+
+// The records are complete here, so their copies are made here.
+GameDataAssets::GameDataAssets() = default;
+GameDataAssets::GameDataAssets(const GameDataAssets& other) = default;
+GameDataAssets& GameDataAssets::operator=(const GameDataAssets& other) = default;
+GameDataAssets::~GameDataAssets() = default;
 
 GameDataAssets GameDataAssets::Load(const std::filesystem::path& dataDir) {
   GameDataAssets a;

@@ -1,6 +1,11 @@
 // The data store: loading, saving, the erase of an unfinished first run and the island reset.
 #include "core/GameDataManager.h"
 
+#include "boosts/AdsBoosterData.h"
+#include "constructions/CarParkContent.h"
+#include "constructions/GameInParkData.h"
+#include "constructions/IslandData.h"
+#include "constructions/ListTicketBuildingData.h"
 #include "core/Common.h"
 #include "core/ConstString.h"
 #include "core/DateText.h"
@@ -414,14 +419,14 @@ void GameDataManager::SetAmountUserViewAds(AdsType ads, int count) {
 // --- Derived queries ----------------------------------------------------------------------------------
 
 const GameInParkData* GameDataManager::GetGameInParkDataFromConstructionType(ConstructionType type) {
-  for (const auto& d : Assets().lstGameInParkData.lstGameInParkContentData)
+  for (const auto& d : Assets().lstGameInParkData->lstGameInParkContentData)
     if (d.constructionType == type) return &d;
   return nullptr;
 }
 
 std::vector<const GameInParkData*> GameDataManager::GetListGameInParkActive() {
   std::vector<const GameInParkData*> out;
-  for (const auto& d : Assets().lstGameInParkData.lstGameInParkContentData)
+  for (const auto& d : Assets().lstGameInParkData->lstGameInParkContentData)
     if (IsGameBuilded(d.constructionType)) out.push_back(&d);
   return out;
 }
@@ -475,20 +480,20 @@ int GameDataManager::GetAmountCarSpacing() {
   return c.defaultSlot + gProgress.currentLevelParkSpacing * c.amountSlotUpgrade;
 }
 
-int GameDataManager::GetAmountCarUpgrade() { return Assets().carParkContent.amountSlotUpgrade; }
+int GameDataManager::GetAmountCarUpgrade() { return Assets().carParkContent->amountSlotUpgrade; }
 
 std::optional<double> GameDataManager::GetPriceUpgradeCarParkSpacing() {
-  const auto& prices = Assets().carParkContent.lstPriceCarEntranceDataUpgrade;
+  const auto& prices = Assets().carParkContent->lstPriceCarEntranceDataUpgrade;
   int level = gProgress.currentLevelParkSpacing;
   if (level < 0 || level >= static_cast<int>(prices.size())) return std::nullopt;
   return prices[static_cast<size_t>(level)];
 }
 
-int GameDataManager::GetAmountUserInShip() { return Assets().adsBoosterData.amountUserInShip; }
+int GameDataManager::GetAmountUserInShip() { return Assets().adsBoosterData->amountUserInShip; }
 
 void GameDataManager::CalculatorListGameAvailableIsland() {
   LstGameInParkAvailable.clear();
-  const auto& islands = Assets().islandData.lstIslandData;
+  const auto& islands = Assets().islandData->lstIslandData;
   int owned = std::min(gProgress.currentAmountIsland, static_cast<int>(islands.size()));
   for (int i = 0; i < owned; ++i)
     for (const auto& game : islands[static_cast<size_t>(i)].lstGameInParkAvailable)
@@ -501,13 +506,13 @@ void GameDataManager::ClearAllStateBuildNewIsLand() {
     e->isLeastProfitSetup = false;
   }
   const GameDataAssets& data = Assets();
-  for (const auto& d : data.lstGameInParkData.lstGameInParkContentData) {
+  for (const auto& d : data.lstGameInParkData->lstGameInParkContentData) {
     WriteInt(StoredKey::ForType(ConstString::IsGameBuiled, d.constructionType), 0);
     SetLevelTicketPriceConstruction(d.constructionType, 0);
     SetLevelSeatConstruction(d.constructionType, 0);
     SetLevelQueueConstruction(d.constructionType, 0);
   }
-  for (int booth = 0; booth < static_cast<int>(data.ticketBuildingData.lstTicketBuilding.size()); ++booth)
+  for (int booth = 0; booth < static_cast<int>(data.ticketBuildingData->lstTicketBuilding.size()); ++booth)
     SetLevelEntranceTicket(booth, 0);
 
   SetCurrentLevelRestroom(1);

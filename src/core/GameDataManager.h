@@ -16,6 +16,7 @@
 
 namespace cretacea {
 
+struct GameInParkData;  // constructions/GameInParkData.h
 class Prefs;
 
 // Properties read as `GameDataManager::totalMoney()` and are set with `GameDataManager::SetTotalMoney(v)`.

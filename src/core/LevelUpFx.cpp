@@ -2,31 +2,20 @@
 #include "core/LevelUpFx.h"
 
 #include "core/AudioManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace cretacea {
 namespace {
 
-const bool kResetRegistered = [] {
-  Engine::OnReset([] { LevelUpFx::_instance = nullptr; });
-  return true;
-}();
+SceneSingleton<LevelUpFx> s_instance;
 
 }  // namespace
 
-LevelUpFx* LevelUpFx::_instance = nullptr;
+LevelUpFx* LevelUpFx::_instance() { return s_instance.Get(); }
 
-LevelUpFx::~LevelUpFx() {
-  if (_instance == this) _instance = nullptr;
-}
-
-void LevelUpFx::Awake() { _instance = this; }
-
-void LevelUpFx::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
-}
+void LevelUpFx::Awake() { s_instance.Set(this); }
 
 void LevelUpFx::EnableFireWork() {
   ParticleSystem* particle = LvupParticle.Get();

@@ -11,13 +11,11 @@ class ParticleSystem;
 class LevelUpFx final : public Component {
  public:
   // The newest one; the upgrade visuals need it before their own creation step.
-  static LevelUpFx* _instance;
+  static LevelUpFx* _instance();
 
   Ref<ParticleSystem> LvupParticle;
 
-  ~LevelUpFx() override;
   void Awake() override;
-  void OnDestroy() override;
 
   void EnableFireWork();
 };

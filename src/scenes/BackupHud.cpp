@@ -41,15 +41,15 @@ constexpr float kButtonStep = 196.f;
 // A button's name may be wider than the button, but stays on screen beside the side margin.
 constexpr float kCaptionWidth = 184.f;
 
-ObjectSpec Obj(std::string name, std::vector<ComponentSpec> components, bool active = true) {
-  ObjectSpec o;
+ObjectRecipe Obj(std::string name, std::vector<ComponentRecipe> components, bool active = true) {
+  ObjectRecipe o;
   o.name = std::move(name);
   o.active = active;
   o.components = std::move(components);
   return o;
 }
 
-ComponentSpec Rect(Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
+ComponentRecipe Rect(Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
   return {"RectTransform",
           {{"anchorMin", {anchor.x, anchor.y}},
            {"anchorMax", {anchor.x, anchor.y}},
@@ -58,13 +58,13 @@ ComponentSpec Rect(Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
            {"sizeDelta", {size.x, size.y}}}};
 }
 
-ComponentSpec Stretch() { return {"RectTransform", {{"stretch", true}}}; }
+ComponentRecipe Stretch() { return {"RectTransform", {{"stretch", true}}}; }
 
-ComponentSpec Img(const std::string& sprite, bool raycast = false, const char* type = "Simple") {
+ComponentRecipe Img(const std::string& sprite, bool raycast = false, const char* type = "Simple") {
   return {"Image", {{"sprite", sprite}, {"raycastTarget", raycast}, {"type", type}, {"preserveAspect", true}}};
 }
 
-ComponentSpec Text(const std::string& text, float size, Vec4 colour = Vec4(1.f), const char* align = "Center") {
+ComponentRecipe Text(const std::string& text, float size, Vec4 colour = Vec4(1.f), const char* align = "Center") {
   return {"Label",
           {{"text", text},
            {"fontSize", size},
@@ -75,13 +75,13 @@ ComponentSpec Text(const std::string& text, float size, Vec4 colour = Vec4(1.f),
 }
 
 // A button's name under it: white bold text on a soft dark shadow, shrunk to fit long translations.
-void AddCaption(ObjectSpec& button, const std::string& key, float buttonSize) {
+void AddCaption(ObjectRecipe& button, const std::string& key, float buttonSize) {
   const float y = -buttonSize * 0.5f - 22.f;
-  ObjectSpec shadow = Obj("CaptionShadow", {Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {1.f, y - 3.f}, {kCaptionWidth, 44.f}),
+  ObjectRecipe shadow = Obj("CaptionShadow", {Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {1.f, y - 3.f}, {kCaptionWidth, 44.f}),
                                             Text("", 30.f, Vec4(0.f, 0.f, 0.f, 0.8f))});
   shadow.components[1].data["autoSize"] = true;
   shadow.components.push_back({"LocalizedText", {{"key", key}}});
-  ObjectSpec caption =
+  ObjectRecipe caption =
       Obj("Caption", {Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, y}, {kCaptionWidth, 44.f}), Text("", 30.f)});
   caption.components[1].data["autoSize"] = true;
   caption.components.push_back({"LocalizedText", {{"key", key}}});
@@ -89,9 +89,9 @@ void AddCaption(ObjectSpec& button, const std::string& key, float buttonSize) {
 }
 
 // A round icon button on a coloured disc, with its name under it when the text table has one.
-ObjectSpec RoundButton(const std::string& name, const std::string& colour, const std::string& icon, Vec2 anchor,
+ObjectRecipe RoundButton(const std::string& name, const std::string& colour, const std::string& icon, Vec2 anchor,
                        Vec2 pivot, Vec2 position, float size, const std::string& captionKey, bool active = true) {
-  ObjectSpec button = Obj(name, {Rect(anchor, pivot, position, {size, size}), Img(UiSprites::RoundButton(colour), true),
+  ObjectRecipe button = Obj(name, {Rect(anchor, pivot, position, {size, size}), Img(UiSprites::RoundButton(colour), true),
                                  {"Button", json::object()}},
                           active);
   button.Child(Obj("Icon", {Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 3.f}, {size * 0.6f, size * 0.6f}), Img(icon)}));
@@ -99,21 +99,21 @@ ObjectSpec RoundButton(const std::string& name, const std::string& colour, const
   return button;
 }
 
-ObjectSpec MoneyCounter() {
-  ObjectSpec button = Obj("TotalMoneyBtn", {Rect({0.f, 1.f}, {0.f, 1.f}, {kSafeSide, -kSafeTop}, {160.f, 52.f}),
+ObjectRecipe MoneyCounter() {
+  ObjectRecipe button = Obj("TotalMoneyBtn", {Rect({0.f, 1.f}, {0.f, 1.f}, {kSafeSide, -kSafeTop}, {160.f, 52.f}),
                                             Img(UiSprites::kPill, true, "Sliced"), {"Button", json::object()}});
   button.scale = Vec3(kCounterScale, kCounterScale, 1.f);
   button.components[1].data["preserveAspect"] = false;
-  ObjectSpec text = Obj("TotalMoneyTxt", {Stretch(), Text("", 34.f)});
+  ObjectRecipe text = Obj("TotalMoneyTxt", {Stretch(), Text("", 34.f)});
   text.components[1].data["raycastTarget"] = false;
   button.Child(std::move(text));
   return button;
 }
 
-ObjectSpec GoldCounter() {
+ObjectRecipe GoldCounter() {
   // Left of the settings button; a fixed width that holds six digits.
   const float right = -(kSafeSide + 128.f + 28.f);
-  ObjectSpec button = Obj("TotalGemBtn", {Rect({1.f, 1.f}, {1.f, 1.f}, {right, -kSafeTop}, {168.f, 52.f}),
+  ObjectRecipe button = Obj("TotalGemBtn", {Rect({1.f, 1.f}, {1.f, 1.f}, {right, -kSafeTop}, {168.f, 52.f}),
                                           Img(UiSprites::kPill, true, "Sliced"), {"Button", json::object()}});
   button.scale = Vec3(kCounterScale, kCounterScale, 1.f);
   button.components[1].data["preserveAspect"] = false;
@@ -128,9 +128,9 @@ ObjectSpec GoldCounter() {
 }
 
 // The offline earnings limit under the money: a moon and "5H".
-ObjectSpec OfflineChip() {
+ObjectRecipe OfflineChip() {
   const float top = -kSafeTop - 52.f * kCounterScale - 14.f;
-  ObjectSpec chip = Obj("OfflineTime", {Rect({0.f, 1.f}, {0.f, 1.f}, {kSafeSide + 8.f, top}, {124.f, 44.f}),
+  ObjectRecipe chip = Obj("OfflineTime", {Rect({0.f, 1.f}, {0.f, 1.f}, {kSafeSide + 8.f, top}, {124.f, 44.f}),
                                         Img(UiSprites::kPill, false, "Sliced")});
   chip.scale = Vec3(1.3f, 1.3f, 1.f);
   chip.components[1].data["preserveAspect"] = false;
@@ -140,8 +140,8 @@ ObjectSpec OfflineChip() {
   return chip;
 }
 
-ObjectSpec Badge(const std::string& name, const std::string& anchorObject, Vec3 lift) {
-  ObjectSpec badge = Obj(name, {{"RectTransform", {{"sizeDelta", {72, 72}}}},
+ObjectRecipe Badge(const std::string& name, const std::string& anchorObject, Vec3 lift) {
+  ObjectRecipe badge = Obj(name, {{"RectTransform", {{"sizeDelta", {72, 72}}}},
                                 {"Canvas", {{"mode", "WorldSpace"}, {"sortingOrder", 2}}},
                                 Img(UiSprites::kBadge)},
                          false);
@@ -152,18 +152,18 @@ ObjectSpec Badge(const std::string& name, const std::string& anchorObject, Vec3 
 
 }  // namespace
 
-ObjectSpec BackupBadgesSpec() {
-  ObjectSpec badges = Obj("NotificationBuildConstruction", {});
+ObjectRecipe BackupBadgesRecipe() {
+  ObjectRecipe badges = Obj("NotificationBuildConstruction", {});
   badges.Child(Badge("NotificationConstruction_Game", "Section1 Site", Vec3(0.f, 9.f, 0.f)));
   badges.Child(Badge("NotificationTutorialCarParkSkipTut", "CarParkGround", Vec3(0.f, 6.f, 0.f)));
   badges.Child(Badge("NotificationTutorialTicketSkipTut", "EntranceGate", Vec3(0.f, 6.f, 0.f)));
   return badges;
 }
 
-ObjectSpec BackupHudSpec(bool developer) {
-  ObjectSpec canvas = Obj("Canvas", {{"RectTransform", json::object()}, {"Canvas", {{"sortingOrder", 10}}}});
+ObjectRecipe BackupHudRecipe(bool developer) {
+  ObjectRecipe canvas = Obj("Canvas", {{"RectTransform", json::object()}, {"Canvas", {{"sortingOrder", 10}}}});
 
-  ObjectSpec hud = Obj("GamePlayUI", {Stretch()});
+  ObjectRecipe hud = Obj("GamePlayUI", {Stretch()});
   hud.Child(MoneyCounter());
   hud.Child(OfflineChip());
   hud.Child(GoldCounter());
@@ -186,7 +186,7 @@ ObjectSpec BackupHudSpec(bool developer) {
   const float captionRoom = 56.f;
   hud.Child(RoundButton("OpenIslandBtn", "blue", UiSprites::kIconIsland, {0.f, 0.f}, {0.f, 0.f},
                         {kSafeSide, kSafeBottom + captionRoom}, 148.f, "hud_islands"));
-  ObjectSpec glow = Obj("BuildGlow", {Rect({0.5f, 0.f}, {0.5f, 0.5f}, {0.f, kSafeBottom + captionRoom + 95.f}, {290.f, 290.f}),
+  ObjectRecipe glow = Obj("BuildGlow", {Rect({0.5f, 0.f}, {0.5f, 0.5f}, {0.f, kSafeBottom + captionRoom + 95.f}, {290.f, 290.f}),
                                       Img(UiSprites::kGlow)});
   glow.components[1].data["colour"] = {1.0, 0.86, 0.4, 0.8};
   hud.Child(std::move(glow));
@@ -198,11 +198,11 @@ ObjectSpec BackupHudSpec(bool developer) {
 
   // The popups' panel over the buttons; the gold button borrows its place while the shop is open.
   hud.Child(Obj("ConstructionManager", {Stretch()}));
-  if (developer) hud.Child(TestPanelSpec());
-  hud.Child(LoadingOverlaySpec("LoadingAnim", "LoadingTxt", Localization::Get("i_am_coming") + "..."));
+  if (developer) hud.Child(TestPanelRecipe());
+  hud.Child(LoadingOverlayRecipe("LoadingAnim", "LoadingTxt", Localization::Get("i_am_coming") + "..."));
 
   canvas.Child(std::move(hud));
-  ObjectSpec blocker = Obj("IgnoreClickImg", {Stretch(), {"Image", {{"colour", {0, 0, 0, 0}}}}}, false);
+  ObjectRecipe blocker = Obj("IgnoreClickImg", {Stretch(), {"Image", {{"colour", {0, 0, 0, 0}}}}}, false);
   canvas.Child(std::move(blocker));
   return canvas;
 }
@@ -213,8 +213,8 @@ GameObject* BuildBackupHud() {
   // Taps reach the widgets and the park's tap targets through the scene's pointer router (one per scene).
   if (!World::Current().FindObjectOfType<PointerRouter>(true)) CreateObject("EventSystem")->AddComponent<PointerRouter>();
   const bool developer = DeveloperSetting::Enabled();
-  GameObject* canvas = SceneFile::Build(BackupHudSpec(developer), nullptr, "(park HUD)");
-  SceneFile::Build(BackupBadgesSpec(), nullptr, "(park badges)");
+  GameObject* canvas = SceneFile::Build(BackupHudRecipe(developer), nullptr, "(park HUD)");
+  SceneFile::Build(BackupBadgesRecipe(), nullptr, "(park badges)");
   GameObject* hud = canvas->FindChildByName("GamePlayUI");
   auto* ui = hud->AddComponent<GamePlayUI>();
   for (Button* button : hud->GetComponentsInChildren<Button>(true))

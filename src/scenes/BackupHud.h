@@ -11,9 +11,9 @@ namespace cretacea {
 class GameObject;
 
 // The tree of the screen canvas; `developer` adds the test panel and its button.
-ObjectSpec BackupHudSpec(bool developer);
+ObjectRecipe BackupHudRecipe(bool developer);
 // The badges over the car park, the entrance and the first attraction, all hidden.
-ObjectSpec BackupBadgesSpec();
+ObjectRecipe BackupBadgesRecipe();
 
 // Builds the HUD and the badges into the scene being built, with the HUD's components; the test panel
 // only when DeveloperSetting is on. Returns the HUD object (the one with GamePlayUI).

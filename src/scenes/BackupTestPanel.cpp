@@ -24,36 +24,36 @@ using nlohmann::json;
 constexpr float kRowHeight = 96.f;
 constexpr float kWidth = 880.f;
 
-ComponentSpec Rect(Vec2 position, Vec2 size) {
+ComponentRecipe Rect(Vec2 position, Vec2 size) {
   return {"RectTransform", {{"anchorMin", {0.5, 1.0}}, {"anchorMax", {0.5, 1.0}}, {"pivot", {0.5, 1.0}},
                             {"anchoredPosition", {position.x, position.y}}, {"sizeDelta", {size.x, size.y}}}};
 }
 
-ComponentSpec Text(const std::string& text, float size, Vec4 colour = Vec4(1.f)) {
+ComponentRecipe Text(const std::string& text, float size, Vec4 colour = Vec4(1.f)) {
   return {"Label", {{"text", text}, {"fontSize", size}, {"bold", true}, {"wrap", false}, {"autoSize", true},
                     {"raycastTarget", false}, {"colour", {colour.x, colour.y, colour.z, colour.w}}}};
 }
 
-ObjectSpec Obj(std::string name, std::vector<ComponentSpec> components) {
-  ObjectSpec o;
+ObjectRecipe Obj(std::string name, std::vector<ComponentRecipe> components) {
+  ObjectRecipe o;
   o.name = std::move(name);
   o.components = std::move(components);
   return o;
 }
 
-ObjectSpec ButtonRow(const std::string& name, const std::string& text, Vec2 position, Vec2 size, Vec4 colour) {
-  ObjectSpec b = Obj(name, {Rect(position, size),
+ObjectRecipe ButtonRow(const std::string& name, const std::string& text, Vec2 position, Vec2 size, Vec4 colour) {
+  ObjectRecipe b = Obj(name, {Rect(position, size),
                             {"Image", {{"sprite", UiSprites::kButton}, {"type", "Sliced"},
                                        {"colour", {colour.x, colour.y, colour.z, colour.w}}}},
                             {"Button", json::object()}});
-  ObjectSpec label = Obj(name + "Txt", {{"RectTransform", {{"stretch", true}}}, Text(text, 34.f, Vec4(0.1f, 0.12f, 0.16f, 1.f))});
+  ObjectRecipe label = Obj(name + "Txt", {{"RectTransform", {{"stretch", true}}}, Text(text, 34.f, Vec4(0.1f, 0.12f, 0.16f, 1.f))});
   b.Child(std::move(label));
   return b;
 }
 
 // A field for the amount to add.
-ObjectSpec Field(const std::string& name, Vec2 position, const char* contentType) {
-  ObjectSpec f = Obj(name, {Rect(position, {420.f, 80.f}),
+ObjectRecipe Field(const std::string& name, Vec2 position, const char* contentType) {
+  ObjectRecipe f = Obj(name, {Rect(position, {420.f, 80.f}),
                             {"Image", {{"sprite", UiSprites::kButton}, {"type", "Sliced"}}},
                             {"InputField", {{"contentType", contentType}, {"characterLimit", 24}}}});
   f.Child(Obj("Text", {{"RectTransform", {{"stretch", true}}}, Text("", 36.f, Vec4(0.1f, 0.12f, 0.16f, 1.f))}));
@@ -80,8 +80,8 @@ void OnClick(GameObject& root, const char* name, std::function<void()> fn) {
 
 }  // namespace
 
-ObjectSpec TestPanelSpec() {
-  ObjectSpec panel = Obj("TestPanel", {{"RectTransform", {{"anchoredPosition", {0, 40}}, {"sizeDelta", {kWidth + 80.f, 1040}}}},
+ObjectRecipe TestPanelRecipe() {
+  ObjectRecipe panel = Obj("TestPanel", {{"RectTransform", {{"anchoredPosition", {0, 40}}, {"sizeDelta", {kWidth + 80.f, 1040}}}},
                                        {"Image", {{"sprite", UiSprites::kPanelDark}, {"type", "Sliced"}}}});
   panel.active = false;
   float y = -36.f;
@@ -100,7 +100,7 @@ ObjectSpec TestPanelSpec() {
   panel.Child(ButtonRow("BuyEntranceBtn", "Sell an entrance ticket", {0.f, y}, {kWidth, 80.f}, kGrey));
   y -= kRowHeight;
   // The language switch: entry 0 English, entry 1 Vietnamese.
-  ObjectSpec languages = Obj("Dropdown", {Rect({0.f, y}, {kWidth, 80.f}),
+  ObjectRecipe languages = Obj("Dropdown", {Rect({0.f, y}, {kWidth, 80.f}),
                                           {"Image", {{"sprite", UiSprites::kButton}, {"type", "Sliced"}}},
                                           {"Dropdown", {{"options", {"English", "Ti\u1EBFng Vi\u1EC7t"}}}}});
   languages.Child(Obj("Label", {{"RectTransform", {{"stretch", true}}}, Text("", 34.f, Vec4(0.1f, 0.12f, 0.16f, 1.f))}));

@@ -11,7 +11,7 @@ class GameObject;
 class GamePlayUI;
 
 // The hidden panel "TestPanel".
-ObjectSpec TestPanelSpec();
+ObjectRecipe TestPanelRecipe();
 // Gives the HUD its panel and fields, and binds the panel's buttons and the HUD's "ForTestBtn".
 void ConnectTestPanel(GamePlayUI& ui, GameObject& hud);
 

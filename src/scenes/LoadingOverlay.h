@@ -10,6 +10,6 @@ namespace cretacea {
 
 // A full-screen overlay named `name` that takes every tap, with the park's dinosaur over the label
 // `textName` showing `text`.
-ObjectSpec LoadingOverlaySpec(const std::string& name, const std::string& textName, const std::string& text);
+ObjectRecipe LoadingOverlayRecipe(const std::string& name, const std::string& textName, const std::string& text);
 
 }  // namespace cretacea

@@ -14,11 +14,11 @@ namespace cretacea {
 void BuildLoadingScene() {
   RegisterUiComponents();
   UiSprites::Register();
-  ObjectSpec canvas;
+  ObjectRecipe canvas;
   canvas.name = "LoadingCanvas";
   canvas.components = {{"RectTransform", nlohmann::json::object()}, {"Canvas", {{"sortingOrder", 100}}}};
   // The text starts empty; the animation writes it in the player's language.
-  canvas.Child(LoadingOverlaySpec("LoadingAnim", "LoadingAnimTxt", ""));
+  canvas.Child(LoadingOverlayRecipe("LoadingAnim", "LoadingAnimTxt", ""));
   GameObject* root = SceneFile::Build(canvas, nullptr, "(loading scene)");
   root->FindChildByName("LoadingAnim")->AddComponent<LoadingAnim>();
 }

@@ -9,9 +9,9 @@
 #include "core/GameDataManager.h"
 #include "core/LoadingAnim.h"
 #include "core/Master.h"
-#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneSingleton.h"
 #include "platform/object/Transform.h"
 #include "platform/random/Random.h"
 #include "platform/scene/SceneManager.h"
@@ -33,10 +33,7 @@
 namespace cretacea {
 namespace {
 
-const bool kResetRegistered = [] {
-  Engine::OnReset([] { GamePlayUI::Instance = nullptr; });
-  return true;
-}();
+SceneSingleton<GamePlayUI> s_instance;
 
 constexpr const char* kClickSound = "ui click";
 
@@ -61,17 +58,9 @@ std::string_view Trim(std::string_view s) {
 
 }  // namespace
 
-GamePlayUI* GamePlayUI::Instance = nullptr;
+GamePlayUI* GamePlayUI::Instance() { return s_instance.Get(); }
 
-GamePlayUI::~GamePlayUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void GamePlayUI::Awake() { Instance = this; }
-
-void GamePlayUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+void GamePlayUI::Awake() { s_instance.Set(this); }
 
 void GamePlayUI::Start() {
   FindObjects();

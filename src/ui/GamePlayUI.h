@@ -25,8 +25,8 @@ class TicketBuildingUI;
 
 class GamePlayUI final : public Component {
  public:
-  // The last HUD created; cleared when it is destroyed.
-  static GamePlayUI* Instance;
+  // The last HUD created; empty once it is destroyed.
+  static GamePlayUI* Instance();
 
   // Found by name before the first frame (see Start).
   Ref<Label> _totalMoneyTxt;
@@ -65,11 +65,9 @@ class GamePlayUI final : public Component {
   static constexpr float kMoneyBtnPadding = 36.f;
   static constexpr float kMoneyBtnHeight = 52.f;
 
-  ~GamePlayUI() override;
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   // Raises the gold button to the sibling index of "ConstructionManager" (so it stays visible over the
   // shop or an egg machine), and puts it back.

@@ -1,6 +1,9 @@
 // Construction popups' slide and fade, the camera flight to the construction and its camera spots.
 #include "ui/PopupAnim.h"
 
+#include "constructions/CarParkContent.h"
+#include "constructions/GameInParkData.h"
+#include "constructions/ListTicketBuildingData.h"
 #include "core/CameraHandler.h"
 #include "core/GameDataManager.h"
 #include "platform/log/Log.h"
@@ -86,9 +89,9 @@ std::vector<CameraZoomData> PopupAnim::GetLstCameraData(ConstructionType constru
   const GameDataAssets& data = GameDataManager::Assets();
   switch (constructionType) {
     case ConstructionType::ENTRANCE_TICKETS:
-      return data.ticketBuildingData.lstCameraZoomData;
+      return data.ticketBuildingData->lstCameraZoomData;
     case ConstructionType::CAR_PARK:
-      return data.carParkContent.lstCameraZoomData;
+      return data.carParkContent->lstCameraZoomData;
     default:
       if (const GameInParkData* game = GameDataManager::GetGameInParkDataFromConstructionType(constructionType))
         return game->lstCameraZoomData;

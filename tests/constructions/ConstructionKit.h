@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "boosts/AdsBoosterData.h"
 #include "constructions/AbstractPlayableConstruction.h"
 #include "constructions/ConstructionHooks.h"
 #include "constructions/PlaySection.h"
@@ -133,9 +134,9 @@ class ConstructionTest : public WorldTest {
   GameDataManager* MakeStore(std::vector<GameInParkData> games) {
     BuildScope build;
     auto* store = CreateObject("GameDataManager")->AddComponent<GameDataManager>();
-    store->lstGameInParkData.lstGameInParkContentData = std::move(games);
-    store->adsBoosterData.valueSpeedGameInPark = 2;
-    store->adsBoosterData.valueRevenue = 2.f;
+    store->lstGameInParkData->lstGameInParkContentData = std::move(games);
+    store->adsBoosterData->valueSpeedGameInPark = 2;
+    store->adsBoosterData->valueRevenue = 2.f;
     return store;
   }
 

@@ -3,8 +3,11 @@
 #include <tuple>
 
 #include "ConstructionKit.h"
+#include "constructions/CarParkContent.h"
 #include "constructions/ConstructionHooks.h"
 #include "constructions/ConstructionIncome.h"
+#include "constructions/IslandData.h"
+#include "constructions/ListTicketBuildingData.h"
 #include "constructions/SushiIncome.h"
 #include "core/EconomyManager.h"
 #include "platform/render/Renderer.h"
@@ -20,8 +23,8 @@ class IncomeTest : public ConstructionTest {
   GameDataManager* Store() {
     GameDataManager* s =
         MakeStore({RideData(ConstructionType::ROLLER_COASTER, 4, 4), RideData(ConstructionType::CINEMA, 4, 4)});
-    s->ticketBuildingData.incomeBase = 1.5;
-    s->carParkContent.baseIncome = 0.5;
+    s->ticketBuildingData->incomeBase = 1.5;
+    s->carParkContent->baseIncome = 0.5;
     return s;
   }
   ConstructionIncome* Income(ConstructionType type) {
@@ -68,10 +71,10 @@ TEST_F(IncomeTest, TicketsCreditTheirIncomeAndVipsThreeTimes) {
 TEST_F(IncomeTest, OwnedIslandsRaiseTheTicketIncome) {
   prefs.SetInt("CurrentAmountIsland", 2);
   GameDataManager* store = Store();
-  store->islandData.lstIslandData.resize(3);
-  store->islandData.lstIslandData[0].multiplier = 10;
-  store->islandData.lstIslandData[1].multiplier = 20;
-  store->islandData.lstIslandData[2].multiplier = 50;
+  store->islandData->lstIslandData.resize(3);
+  store->islandData->lstIslandData[0].multiplier = 10;
+  store->islandData->lstIslandData[1].multiplier = 20;
+  store->islandData->lstIslandData[2].multiplier = 50;
   Income(ConstructionType::CINEMA);
   host.Step();
   const double before = GameDataManager::totalMoney();

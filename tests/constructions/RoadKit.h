@@ -4,6 +4,8 @@
 // messages and the restroom bubble.
 #pragma once
 
+#include "constructions/CarParkContent.h"
+#include "constructions/ListTicketBuildingData.h"
 #include "constructions/RestroomBubble.h"
 #include "core/Common.h"
 #include "core/GameDataManager.h"
@@ -93,9 +95,9 @@ class RoadTest : public WorldTest {
   GameDataManager* MakeStore(int booths = 4, int perMinute = 20) {
     BuildScope build;
     auto* s = CreateObject("GameDataManager")->AddComponent<GameDataManager>();
-    s->ticketBuildingData.maxLineTicketEntrance = booths;
-    s->ticketBuildingData.incomeBase = 1;
-    s->ticketBuildingData.maxQueue = 10;
+    s->ticketBuildingData->maxLineTicketEntrance = booths;
+    s->ticketBuildingData->incomeBase = 1;
+    s->ticketBuildingData->maxQueue = 10;
     for (int i = 0; i < booths; ++i) {
       TicketBuildingData b;
       b.CostBase = 1;
@@ -103,14 +105,14 @@ class RoadTest : public WorldTest {
       b.MaxLevel = 5;
       b.BaseTime = perMinute;
       b.PriceBuild = 10;
-      s->ticketBuildingData.lstTicketBuilding.push_back(b);
+      s->ticketBuildingData->lstTicketBuilding.push_back(b);
     }
-    s->carParkContent.baseIncome = 1;
-    s->carParkContent.defaultSlot = 2;
-    s->carParkContent.amountSlotUpgrade = 2;
-    s->carParkContent.maxSpacingOnGround = 4;
-    s->carParkContent.lstCarEntranceDataUpgrade = {6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6};
-    s->carParkContent.lstPriceCarEntranceDataUpgrade = std::vector<double>(15, 1.0);
+    s->carParkContent->baseIncome = 1;
+    s->carParkContent->defaultSlot = 2;
+    s->carParkContent->amountSlotUpgrade = 2;
+    s->carParkContent->maxSpacingOnGround = 4;
+    s->carParkContent->lstCarEntranceDataUpgrade = {6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6};
+    s->carParkContent->lstPriceCarEntranceDataUpgrade = std::vector<double>(15, 1.0);
     store = s;
     return s;
   }

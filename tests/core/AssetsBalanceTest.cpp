@@ -1,5 +1,7 @@
 // The park's own data loads and meets its balance targets; a price out of reach is caught by the check.
 #include "core/GameDataAssets.h"
+#include "constructions/GameInParkData.h"
+#include "constructions/IslandData.h"
 #include "platform/log/Log.h"
 #include "tools/BalanceCheck.h"
 
@@ -26,7 +28,7 @@ TEST_F(AssetsBalanceTest, TheParkDataLoadsAndMeetsEveryTarget) {
   // A new game starts with the data store's money and goes through every island.
   ASSERT_FALSE(report.steps.empty());
   EXPECT_EQ(report.steps.front().what, "ROLLER_COASTER ticket price, level 1 to 2");
-  EXPECT_EQ(report.steps.back().what, "island " + std::to_string(assets.islandData.lstIslandData.size()));
+  EXPECT_EQ(report.steps.back().what, "island " + std::to_string(assets.islandData->lstIslandData.size()));
 }
 
 TEST_F(AssetsBalanceTest, APriceOutOfReachMissesItsTarget) {
@@ -36,18 +38,18 @@ TEST_F(AssetsBalanceTest, APriceOutOfReachMissesItsTarget) {
     size_t missed;  // index of the target that must be missed
   };
   const Case cases[] = {
-      {"second island a thousand times dearer", [](GameDataAssets& a) { a.islandData.lstIslandData[1].price *= 1000; },
+      {"second island a thousand times dearer", [](GameDataAssets& a) { a.islandData->lstIslandData[1].price *= 1000; },
        2},
       {"first new attraction several times dearer",
-       [](GameDataAssets& a) { a.lstGameInParkData.lstGameInParkContentData[1].priceBuilding = "10000"; }, 1},
+       [](GameDataAssets& a) { a.lstGameInParkData->lstGameInParkContentData[1].priceBuilding = "10000"; }, 1},
       {"tutorial upgrades dearer than the starting money",
-       [](GameDataAssets& a) { a.lstGameInParkData.lstGameInParkContentData[0].costBase = 40; }, 0},
+       [](GameDataAssets& a) { a.lstGameInParkData->lstGameInParkContentData[0].costBase = 40; }, 0},
   };
   const GameDataAssets park = GameDataAssets::Load(kParkData);
   for (const Case& c : cases) {
     GameDataAssets assets = park;
     // Two islands are enough to reach every target.
-    assets.islandData.lstIslandData.resize(2);
+    assets.islandData->lstIslandData.resize(2);
     c.change(assets);
     BalanceReport report = BalanceCheck::Run(assets);
     EXPECT_FALSE(report.AllMet()) << c.name;

@@ -2,6 +2,7 @@
 // purchase, flights to objects and camera spots, and the zoom-outs back to the default and for the tutorial.
 #include "SceneServicesTestBase.h"
 
+#include "constructions/IslandData.h"
 #include "core/CameraHandler.h"
 #include "core/Master.h"
 #include "platform/bus/MessageBus.h"
@@ -355,7 +356,7 @@ class CameraIslandBannerTest : public CameraHandlerTest {
     FinishedTutorial();
     prefs.SetInt("CurrentAmountIsland", 2);
     GameDataAssets assets = SmallPark();
-    assets.islandData.lstIslandData[1].title = "island_two";
+    assets.islandData->lstIslandData[1].title = "island_two";
     MakeStore(assets);
     CreateObject("Master")->AddComponent<Master>();
     GameObject* manager = CreateObject("ConstructionManager");

@@ -3,6 +3,11 @@
 #pragma once
 
 #include "RideRecord.h"
+#include "ServicesTestBase.h"
+#include "boosts/AdsBoosterData.h"
+#include "constructions/CarParkContent.h"
+#include "constructions/IslandData.h"
+#include "constructions/ListTicketBuildingData.h"
 #include "core/Common.h"
 #include "core/EconomyManager.h"
 #include "core/GameDataManager.h"
@@ -14,6 +19,7 @@
 #include "platform/prefs/PrefsService.h"
 #include "platform/random/Random.h"
 #include "platform/scene/World.h"
+#include "ui/ListMarketingCampaignData.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -61,33 +67,33 @@ inline GameInParkData Attraction(ConstructionType type, float costBaseIncome) {
 // Three attractions (the roller coaster stands from the start), two booths, a car park, three islands.
 inline GameDataAssets SmallPark() {
   GameDataAssets a;
-  a.lstGameInParkData.lstGameInParkContentData = {Attraction(ConstructionType::ROLLER_COASTER, 2.f),
+  a.lstGameInParkData->lstGameInParkContentData = {Attraction(ConstructionType::ROLLER_COASTER, 2.f),
                                                   Attraction(ConstructionType::WHEEL, 3.f),
                                                   Attraction(ConstructionType::BALLOON, 4.f)};
-  a.ticketBuildingData.incomeBase = 1.5;
-  a.ticketBuildingData.lstTicketBuilding = {{10.f, 2.f, "", 10, 6, 0}, {20.f, 3.f, "", 10, 8, 500}};
-  a.carParkContent.baseIncome = 0.5;
-  a.carParkContent.defaultSlot = 10;
-  a.carParkContent.amountSlotUpgrade = 4;
-  a.carParkContent.lstCarEntranceDataUpgrade = {6, 10, 12};
-  a.carParkContent.lstPriceCarEntranceDataUpgrade = {100, 250};
-  a.adsBoosterData.valueRevenue = 2.f;
-  a.adsBoosterData.valueSpeedGameInPark = 2;
-  a.adsBoosterData.amountUserInShip = 7;
-  a.lstMarketingCampaignData.lstMarketingCampaignData = {{"newspaper", 20, 5, 0}, {"radio", 50, 10, 0}};
+  a.ticketBuildingData->incomeBase = 1.5;
+  a.ticketBuildingData->lstTicketBuilding = {{10.f, 2.f, "", 10, 6, 0}, {20.f, 3.f, "", 10, 8, 500}};
+  a.carParkContent->baseIncome = 0.5;
+  a.carParkContent->defaultSlot = 10;
+  a.carParkContent->amountSlotUpgrade = 4;
+  a.carParkContent->lstCarEntranceDataUpgrade = {6, 10, 12};
+  a.carParkContent->lstPriceCarEntranceDataUpgrade = {100, 250};
+  a.adsBoosterData->valueRevenue = 2.f;
+  a.adsBoosterData->valueSpeedGameInPark = 2;
+  a.adsBoosterData->amountUserInShip = 7;
+  a.lstMarketingCampaignData->lstMarketingCampaignData = {{"newspaper", 20, 5, 0}, {"radio", 50, 10, 0}};
   IslandItem first;
   first.multiplier = 0;
   first.price = 0;
-  first.lstGameInParkAvailable = {a.lstGameInParkData.lstGameInParkContentData[0],
-                                  a.lstGameInParkData.lstGameInParkContentData[1]};
+  first.lstGameInParkAvailable = {a.lstGameInParkData->lstGameInParkContentData[0],
+                                  a.lstGameInParkData->lstGameInParkContentData[1]};
   IslandItem second;
   second.multiplier = 10;
   second.price = 10000;
-  second.lstGameInParkAvailable = {a.lstGameInParkData.lstGameInParkContentData[2]};
+  second.lstGameInParkAvailable = {a.lstGameInParkData->lstGameInParkContentData[2]};
   IslandItem third;
   third.multiplier = 25;
   third.price = 50000;
-  a.islandData.lstIslandData = {first, second, third};
+  a.islandData->lstIslandData = {first, second, third};
   return a;
 }
 
@@ -97,20 +103,9 @@ struct Switches {
   bool isPassTutorial1 = false;
 };
 
-class CoreTest : public ::testing::Test {
+class CoreTest : public ServicesTest<RecordingPrefs> {
  protected:
-  void SetUp() override {
-    Log::SetPrinting(false);
-    Engine::Reset();
-    PrefsService::SetCurrent(&prefs);
-    WallClock::SetCurrent(&clock);
-    Random::Default().Seed(12345);
-  }
-  void TearDown() override {
-    Engine::Reset();
-    PrefsService::SetCurrent(nullptr);
-    WallClock::SetCurrent(nullptr);
-  }
+  CoreTest() : ServicesTest(12345) {}
 
   // Creates the data store the way a scene does: its fields are set before its creation step runs.
   GameDataManager* MakeStore(const GameDataAssets& assets = SmallPark(), Switches switches = Switches()) {
@@ -129,9 +124,6 @@ class CoreTest : public ::testing::Test {
   // A store in which the main tutorial is done, so nothing is erased at start.
   void FinishedTutorial() { prefs.SetInt("IsTutoriaShowed", 1); }
 
-  RecordingPrefs prefs;
-  FakeClock clock;
-  HeadlessHost host{1.0 / 60.0};
 };
 
 }  // namespace cretacea::test

@@ -1,9 +1,21 @@
 // The park's data assets: read from JSON files, and bad data named by file and field.
 #include "core/GameDataAssets.h"
+#include "boosts/AdsBoosterData.h"
+#include "constructions/CarParkContent.h"
+#include "constructions/GameInParkData.h"
+#include "constructions/IslandData.h"
+#include "constructions/ListTicketBuildingData.h"
+#include "constructions/RestroomData.h"
 #include "platform/TestTempDir.h"
 #include "platform/data/DataError.h"
 #include "platform/data/JsonFile.h"
 #include "platform/data/JsonReader.h"
+#include "progression/EpicMachineData.h"
+#include "progression/EpicUpgradeData.h"
+#include "progression/QuestData.h"
+#include "progression/TutorialStepData.h"
+#include "ui/ListDialogData.h"
+#include "ui/ListMarketingCampaignData.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -27,8 +39,8 @@ class FixturePark {
 
 TEST(DataAssetsTest, ReadsEveryAssetOfThePark) {
   GameDataAssets a = GameDataAssets::Load(kPark);
-  ASSERT_EQ(a.lstGameInParkData.lstGameInParkContentData.size(), 2u);
-  const GameInParkData& roller = a.lstGameInParkData.lstGameInParkContentData[0];
+  ASSERT_EQ(a.lstGameInParkData->lstGameInParkContentData.size(), 2u);
+  const GameInParkData& roller = a.lstGameInParkData->lstGameInParkContentData[0];
   EXPECT_EQ(roller.constructionType, ConstructionType::ROLLER_COASTER);
   EXPECT_EQ(roller.LevelUpgradeData.lstPriceUpgradeSeatsData[0].price, "150");
   EXPECT_EQ(roller.LevelUpgradeData.lstPriceUpgradeSeatsData[0].level, 2);
@@ -37,37 +49,37 @@ TEST(DataAssetsTest, ReadsEveryAssetOfThePark) {
   ASSERT_EQ(roller.listEpicGameData.size(), 1u);
   EXPECT_EQ(roller.listEpicGameData[0].epicType, EpicType::GAME_INCREASE_PROFIT);
   EXPECT_EQ(roller.lstCameraZoomData[0].position, Vec3(1, 2, 3));
-  EXPECT_EQ(a.lstGameInParkData.lstGameInParkContentData[1].constructionType, ConstructionType::UpDownGame);
-  EXPECT_EQ(a.carParkContent.lstCarEntranceDataUpgrade, (std::vector<int>{5, 8, 12}));
-  EXPECT_EQ(a.ticketBuildingData.lstTicketBuilding[1].PriceBuild, 1500);
-  EXPECT_EQ(a.lstMarketingCampaignData.lstMarketingCampaignData[1].percentVisitors, 40);
-  EXPECT_EQ(a.restroomData.LstPriceToilet.size(), 3u);
-  EXPECT_FLOAT_EQ(a.adsBoosterData.valueRevenue, 1.5f);
-  EXPECT_EQ(a.adsBoosterData.lstInvestorRewardPercent[2].percent, 120);
-  EXPECT_EQ(a.epicUpgradeData.lstEpicData[1].epicType, EpicType::SERVICE_TIME_CLOSE);
+  EXPECT_EQ(a.lstGameInParkData->lstGameInParkContentData[1].constructionType, ConstructionType::UpDownGame);
+  EXPECT_EQ(a.carParkContent->lstCarEntranceDataUpgrade, (std::vector<int>{5, 8, 12}));
+  EXPECT_EQ(a.ticketBuildingData->lstTicketBuilding[1].PriceBuild, 1500);
+  EXPECT_EQ(a.lstMarketingCampaignData->lstMarketingCampaignData[1].percentVisitors, 40);
+  EXPECT_EQ(a.restroomData->LstPriceToilet.size(), 3u);
+  EXPECT_FLOAT_EQ(a.adsBoosterData->valueRevenue, 1.5f);
+  EXPECT_EQ(a.adsBoosterData->lstInvestorRewardPercent[2].percent, 120);
+  EXPECT_EQ(a.epicUpgradeData->lstEpicData[1].epicType, EpicType::SERVICE_TIME_CLOSE);
   // Islands take the attraction records they name.
-  ASSERT_EQ(a.islandData.lstIslandData.size(), 2u);
-  const IslandItem& second = a.islandData.lstIslandData[1];
+  ASSERT_EQ(a.islandData->lstIslandData.size(), 2u);
+  const IslandItem& second = a.islandData->lstIslandData[1];
   ASSERT_EQ(second.lstGameInParkAvailable.size(), 2u);
   EXPECT_EQ(second.lstGameInParkAvailable[0].constructionType, ConstructionType::UpDownGame);
   EXPECT_EQ(second.lstGameInParkAvailable[1].priceBuilding, "0");
   EXPECT_EQ(second.price, 1e6);
   // Dialog texts: an offer takes the first record of its kind.
-  ASSERT_NE(a.listDialogData.Find(DialogType::CALL_SHIP), nullptr);
-  EXPECT_EQ(a.listDialogData.Find(DialogType::CALL_SHIP)->content, "call_ship");
-  ASSERT_EQ(a.tutorialStepData.lstStepData.size(), 16u);
-  EXPECT_EQ(a.tutorialStepData.lstStepData[0].lstDialog, (std::vector<std::string>{"hello_1", "hello_2"}));
-  EXPECT_EQ(a.tutorialStepData.lstStepData[0].content, "note");
-  ASSERT_EQ(a.epicMachineData.lstMachineData.size(), 2u);
-  const MachineData& special = a.epicMachineData.lstMachineData[0];
+  ASSERT_NE(a.listDialogData->Find(DialogType::CALL_SHIP), nullptr);
+  EXPECT_EQ(a.listDialogData->Find(DialogType::CALL_SHIP)->content, "call_ship");
+  ASSERT_EQ(a.tutorialStepData->lstStepData.size(), 16u);
+  EXPECT_EQ(a.tutorialStepData->lstStepData[0].lstDialog, (std::vector<std::string>{"hello_1", "hello_2"}));
+  EXPECT_EQ(a.tutorialStepData->lstStepData[0].content, "note");
+  ASSERT_EQ(a.epicMachineData->lstMachineData.size(), 2u);
+  const MachineData& special = a.epicMachineData->lstMachineData[0];
   EXPECT_EQ(special.epicMachineType, EpicMachineType::SPECIAL_MACHINE);
   EXPECT_EQ(special.price, 25);
   EXPECT_EQ(special.NormalEpic, 4);
   EXPECT_EQ(special.SpecialEpic, 3);
   EXPECT_EQ(special.CollectorEpic, 2);
-  EXPECT_EQ(a.epicMachineData.epicCollectorSpr, "collector");
-  ASSERT_EQ(a.questData.lstQuest.size(), 2u);
-  const QuestItemData& quest = a.questData.lstQuest[0];
+  EXPECT_EQ(a.epicMachineData->epicCollectorSpr, "collector");
+  ASSERT_EQ(a.questData->lstQuest.size(), 2u);
+  const QuestItemData& quest = a.questData->lstQuest[0];
   EXPECT_EQ(quest.constructionType, ConstructionType::ROLLER_COASTER);
   EXPECT_EQ(quest.questType, QuestType::LEVEL);
   EXPECT_EQ(quest.title, "roller_coaster");
@@ -76,7 +88,7 @@ TEST(DataAssetsTest, ReadsEveryAssetOfThePark) {
   EXPECT_EQ(quest.target, "2 5 10");
   EXPECT_EQ(quest.rewardType, "1 1 0");
   EXPECT_EQ(quest.reward, "50 120 5");
-  EXPECT_EQ(a.questData.lstQuest[1].questType, QuestType::LEVEL_CAR_PARK);
+  EXPECT_EQ(a.questData->lstQuest[1].questType, QuestType::LEVEL_CAR_PARK);
 }
 
 TEST(DataAssetsTest, AMissingProgressionAssetIsNamed) {
@@ -97,23 +109,23 @@ TEST(DataAssetsTest, AMissingProgressionAssetIsNamed) {
 TEST(DataAssetsTest, TheAuthoredProgressionAssetsServeANewGame) {
   GameDataAssets a = GameDataAssets::Load(kParkData);
   for (int k = 0; k <= static_cast<int>(DialogType::INCREASE_REWARD_OFFLINE); ++k)
-    EXPECT_NE(a.listDialogData.Find(static_cast<DialogType>(k)), nullptr) << k;
-  EXPECT_EQ(a.tutorialStepData.lstStepData.size(), 16u);
+    EXPECT_NE(a.listDialogData->Find(static_cast<DialogType>(k)), nullptr) << k;
+  EXPECT_EQ(a.tutorialStepData->lstStepData.size(), 16u);
   int normal = 0, special = 0;
-  for (const MachineData& m : a.epicMachineData.lstMachineData)
+  for (const MachineData& m : a.epicMachineData->lstMachineData)
     (m.epicMachineType == EpicMachineType::NORMAL_MACHINE ? normal : special) = m.price;
   EXPECT_LT(normal, special);
   // At the first start only the roller coaster is built: the popup still fills its three rows.
   int listedAtStart = 0;
-  for (const QuestItemData& q : a.questData.lstQuest)
+  for (const QuestItemData& q : a.questData->lstQuest)
     if (q.constructionType == ConstructionType::CAR_PARK || q.constructionType == ConstructionType::ENTRANCE_TICKETS ||
         q.constructionType == ConstructionType::ROLLER_COASTER)
       ++listedAtStart;
   EXPECT_GE(listedAtStart, 3);
   // Every attraction of the first island brings its own quests.
-  for (const GameInParkData& g : a.islandData.lstIslandData[0].lstGameInParkAvailable) {
+  for (const GameInParkData& g : a.islandData->lstIslandData[0].lstGameInParkAvailable) {
     bool has = false;
-    for (const QuestItemData& q : a.questData.lstQuest) has = has || q.constructionType == g.constructionType;
+    for (const QuestItemData& q : a.questData->lstQuest) has = has || q.constructionType == g.constructionType;
     EXPECT_TRUE(has) << ToString(g.constructionType);
   }
 }

@@ -1,9 +1,21 @@
 // Data the park's rules cannot use is refused at load, naming the field: cars, queue slots, milestones, indexes,
 // dialogs, tutorial steps, egg machines and quests.
 #include "core/GameDataAssets.h"
+#include "boosts/AdsBoosterData.h"
+#include "constructions/CarParkContent.h"
+#include "constructions/GameInParkData.h"
+#include "constructions/IslandData.h"
+#include "constructions/ListTicketBuildingData.h"
+#include "constructions/RestroomData.h"
 #include "platform/data/DataError.h"
 #include "platform/data/JsonFile.h"
 #include "platform/data/JsonReader.h"
+#include "progression/EpicMachineData.h"
+#include "progression/EpicUpgradeData.h"
+#include "progression/QuestData.h"
+#include "progression/TutorialStepData.h"
+#include "ui/ListDialogData.h"
+#include "ui/ListMarketingCampaignData.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

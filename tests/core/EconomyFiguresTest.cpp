@@ -11,9 +11,9 @@ class FiguresTest : public CoreTest {
     CoreTest::SetUp();
     FinishedTutorial();
     GameDataAssets park = SmallPark();
-    park.epicUpgradeData.lstEpicData = {Figure(EpicType::SERVICE_SUSHI, {2, 3, 5}, {10, 20, 40}),
+    park.epicUpgradeData->lstEpicData = {Figure(EpicType::SERVICE_SUSHI, {2, 3, 5}, {10, 20, 40}),
                                         Figure(EpicType::SERVICE_SUSHI, {1}, {99})};
-    park.lstGameInParkData.lstGameInParkContentData[1].listEpicGameData = {
+    park.lstGameInParkData->lstGameInParkContentData[1].listEpicGameData = {
         Figure(EpicType::GAME_INCREASE_SPEED, {1, 1}, {30, 60})};
     MakeStore(park);
   }

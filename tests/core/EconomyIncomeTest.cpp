@@ -2,6 +2,7 @@
 // income per minute; the islands' multipliers.
 #include "CoreTestBase.h"
 #include "EconomyTestSupport.h"
+#include "constructions/IslandData.h"
 
 namespace cretacea::test {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(IncomeTest, RiderIncomeGrowsByTheStagesReachedAtTheShownLevel) {
 
 TEST_F(IncomeTest, RiderIncomeRoundsHalvesToEvenAtTwoDecimals) {
   GameDataAssets park = SmallPark();
-  auto& wheel = park.lstGameInParkData.lstGameInParkContentData[1];
+  auto& wheel = park.lstGameInParkData->lstGameInParkContentData[1];
   wheel.rateIncome = 0.f;
   for (auto [base, expected] : {std::pair{0.125f, 0.12}, std::pair{0.375f, 0.38}, std::pair{1.2345f, 1.23}}) {
     SCOPED_TRACE(base);
@@ -46,7 +47,7 @@ TEST_F(IncomeTest, RiderIncomeRoundsHalvesToEvenAtTwoDecimals) {
 
 TEST_F(IncomeTest, RevenueIslandsAndProfitFigureMultiplyTheRoundedIncome) {
   GameDataAssets park = SmallPark();
-  park.lstGameInParkData.lstGameInParkContentData[1].listEpicGameData = {
+  park.lstGameInParkData->lstGameInParkContentData[1].listEpicGameData = {
       Figure(EpicType::GAME_INCREASE_PROFIT, {2, 3}, {10, 20})};
   MakeStore(park);
   GameDataManager::SetLevelTicketPriceConstruction(ConstructionType::WHEEL, 4);  // 10.5 per rider
@@ -120,9 +121,9 @@ TEST_F(IncomeTest, ParkIncomePerMinuteCountsOccupiedSpaces) {
 
 TEST_F(IncomeTest, IslandMultiplierRoundsTheFigureShareHalfToEven) {
   GameDataAssets park = SmallPark();
-  park.islandData.lstIslandData[1].multiplier = 10;
-  park.islandData.lstIslandData[2].multiplier = 14;
-  park.epicUpgradeData.lstEpicData = {Figure(EpicType::SERVICE_INCREASE_MULTIPLIER_ISLAND, {1}, {25})};
+  park.islandData->lstIslandData[1].multiplier = 10;
+  park.islandData->lstIslandData[2].multiplier = 14;
+  park.epicUpgradeData->lstEpicData = {Figure(EpicType::SERVICE_INCREASE_MULTIPLIER_ISLAND, {1}, {25})};
   MakeStore(park);
   EXPECT_EQ(EconomyManager::CalculatorMultiplierIsland(1), 10);
   prefs.SetInt("EpicFragmentsSERVICE_INCREASE_MULTIPLIER_ISLAND", 1);

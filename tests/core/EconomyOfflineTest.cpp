@@ -43,7 +43,7 @@ TEST_F(OfflineTest, MinutesAwayTimesIncomeUpToTheCap) {
 
 TEST_F(OfflineTest, TheTimeCloseFigureLengthensTheCap) {
   GameDataAssets park = SmallPark();
-  park.epicUpgradeData.lstEpicData = {Figure(EpicType::SERVICE_TIME_CLOSE, {1, 1}, {50, 100})};
+  park.epicUpgradeData->lstEpicData = {Figure(EpicType::SERVICE_TIME_CLOSE, {1, 1}, {50, 100})};
   MakeStore(park);
   MakeEconomy();
   EXPECT_FLOAT_EQ(EconomyManager::CalculatorTimeReceiveIncomeWhenExitGame(), 300.f);

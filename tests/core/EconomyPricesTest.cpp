@@ -1,6 +1,7 @@
 // Prices of upgrades, islands and parking levels, with their figure discounts and their last entries.
 #include "CoreTestBase.h"
 #include "EconomyTestSupport.h"
+#include "constructions/IslandData.h"
 
 namespace cretacea::test {
 namespace {
@@ -11,9 +12,9 @@ class PricesTest : public CoreTest {
     CoreTest::SetUp();
     FinishedTutorial();
     park = SmallPark();
-    park.lstGameInParkData.lstGameInParkContentData[1].listEpicGameData = {
+    park.lstGameInParkData->lstGameInParkContentData[1].listEpicGameData = {
         Figure(EpicType::GAME_REDUCE_COST, {1}, {20}), Figure(EpicType::GAME_REDUCE_COST, {1}, {50})};
-    park.epicUpgradeData.lstEpicData = {Figure(EpicType::SERVICE_DISCOUNTSEATS, {1}, {10}),
+    park.epicUpgradeData->lstEpicData = {Figure(EpicType::SERVICE_DISCOUNTSEATS, {1}, {10}),
                                         Figure(EpicType::SERVICE_DECREASE_ISLAND, {1}, {30}),
                                         Figure(EpicType::SECURITY_REDUCE_COST_CAR_PARK, {1}, {10})};
     MakeStore(park);
@@ -60,7 +61,7 @@ TEST_F(PricesTest, QueuePricesHaveNoFigureAndEndWithTheirList) {
 }
 
 TEST_F(PricesTest, IslandPriceWithItsDiscount) {
-  const IslandItem& second = park.islandData.lstIslandData[1];
+  const IslandItem& second = park.islandData->lstIslandData[1];
   EXPECT_DOUBLE_EQ(EconomyManager::CalculatorIsLandPrice(second), 10000);
   prefs.SetInt("EpicFragmentsSERVICE_DECREASE_ISLAND", 1);
   EXPECT_DOUBLE_EQ(EconomyManager::CalculatorIsLandPrice(second), 7000);

@@ -1,6 +1,7 @@
 // Rewards: the investor's money and gold draws and the collectable pile.
 #include "CoreTestBase.h"
 #include "EconomyTestSupport.h"
+#include "boosts/AdsBoosterData.h"
 
 namespace cretacea::test {
 namespace {
@@ -11,8 +12,8 @@ class RewardsTest : public CoreTest {
     CoreTest::SetUp();
     FinishedTutorial();
     park = SmallPark();
-    park.adsBoosterData.lstInvestorRewardPercent = {{50, 3.f}, {100, 5.f}};
-    park.epicUpgradeData.lstEpicData = {Figure(EpicType::SERVICE_SUSHI, {1}, {25}),
+    park.adsBoosterData->lstInvestorRewardPercent = {{50, 3.f}, {100, 5.f}};
+    park.epicUpgradeData->lstEpicData = {Figure(EpicType::SERVICE_SUSHI, {1}, {25}),
                                         Figure(EpicType::SERVICE_MRMILLION, {1}, {20})};
     MakeStore(park);
   }

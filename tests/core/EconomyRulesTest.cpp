@@ -2,6 +2,8 @@
 // economy state of the main house.
 #include "CoreTestBase.h"
 #include "EconomyTestSupport.h"
+#include "constructions/IslandData.h"
+#include "constructions/ListTicketBuildingData.h"
 
 namespace cretacea::test {
 namespace {
@@ -17,9 +19,9 @@ class RulesTest : public CoreTest {
 
 TEST_F(RulesTest, RideDurationWithTheSpeedBoostAndTheSpeedFigure) {
   GameDataAssets park = SmallPark();
-  park.lstGameInParkData.lstGameInParkContentData[1].listEpicGameData = {
+  park.lstGameInParkData->lstGameInParkContentData[1].listEpicGameData = {
       Figure(EpicType::GAME_INCREASE_SPEED, {1}, {30})};
-  park.lstGameInParkData.lstGameInParkContentData[2].duration = 10.005f;
+  park.lstGameInParkData->lstGameInParkContentData[2].duration = 10.005f;
   MakeStore(park);
   EXPECT_FLOAT_EQ(EconomyManager::GetDurationGameInPark(ConstructionType::WHEEL), 20.f);
   EXPECT_FLOAT_EQ(EconomyManager::GetDurationGameInPark(ConstructionType::BALLOON), 10.005f) << "not rounded";
@@ -59,7 +61,7 @@ TEST_F(RulesTest, CarSpawnIntervalByParkingLevelAndCampaign) {
 
 TEST_F(RulesTest, SpeedsAndVisitorsPerCarFollowTheirFigures) {
   GameDataAssets park = SmallPark();
-  park.epicUpgradeData.lstEpicData = {Figure(EpicType::VISITOR_MOVE_FASTER, {1}, {25}),
+  park.epicUpgradeData->lstEpicData = {Figure(EpicType::VISITOR_MOVE_FASTER, {1}, {25}),
                                       Figure(EpicType::SECURITY_ACCESS_QUICKER, {1}, {10}),
                                       Figure(EpicType::VISITOR_INCREASE_RATIO_MULTIPLE_PEOPLE, {1}, {100})};
   MakeStore(park);
@@ -90,7 +92,7 @@ TEST_F(RulesTest, BestAndLeastLabelsGoToTheFirstRowThatAsks) {
 
 TEST_F(RulesTest, EqualIncomesGiveBestThenLeast) {
   GameDataAssets park = SmallPark();
-  park.lstGameInParkData.lstGameInParkContentData[1].costBaseIncome = 2.f;
+  park.lstGameInParkData->lstGameInParkContentData[1].costBaseIncome = 2.f;
   MakeStore(park);
   MakeEconomy();
   host.Step();
@@ -101,7 +103,7 @@ TEST_F(RulesTest, EqualIncomesGiveBestThenLeast) {
 
 TEST_F(RulesTest, NextDevelopmentStage) {
   GameDataAssets park = SmallPark();
-  auto& stages = park.lstGameInParkData.lstGameInParkContentData[1].multiplierData;
+  auto& stages = park.lstGameInParkData->lstGameInParkContentData[1].multiplierData;
   stages.lstLevelDevelopment = {5, 10, 15};
   stages.lstMultiplier = {10, 20, 30};
   MakeStore(park);
@@ -119,7 +121,7 @@ TEST_F(RulesTest, NextDevelopmentStage) {
 
 TEST_F(RulesTest, EconomyStateOfTheMainHouse) {
   GameDataAssets park = SmallPark();
-  park.islandData.lstIslandData[1].price = 8000;  // 1000 per step of 8
+  park.islandData->lstIslandData[1].price = 8000;  // 1000 per step of 8
   MakeStore(park);
   // 30 minutes of 39 a minute = 1170: past the first step, short of the second.
   EXPECT_EQ(EconomyManager::GetStateEconomy(8), 1);
@@ -133,8 +135,8 @@ TEST_F(RulesTest, EconomyStateOfTheMainHouse) {
 
 TEST_F(RulesTest, EconomyStateWithZeroIncomeIsZero) {
   GameDataAssets park = SmallPark();
-  for (auto& d : park.lstGameInParkData.lstGameInParkContentData) d.costBaseIncome = 0.f;
-  park.ticketBuildingData.incomeBase = 0;
+  for (auto& d : park.lstGameInParkData->lstGameInParkContentData) d.costBaseIncome = 0.f;
+  park.ticketBuildingData->incomeBase = 0;
   MakeStore(park);
   EXPECT_EQ(EconomyManager::GetStateEconomy(8), 0);
 }

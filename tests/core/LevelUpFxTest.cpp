@@ -33,10 +33,10 @@ TEST_F(LevelUpFxTest, PlaysTheSoundAndShowsTheBurstWhenItHasOne) {
 TEST_F(LevelUpFxTest, TheNewestServesAndADeadOneIsForgotten) {
   auto* first = CreateObject("A")->AddComponent<LevelUpFx>();
   auto* second = CreateObject("B")->AddComponent<LevelUpFx>();
-  EXPECT_EQ(LevelUpFx::_instance, second);
+  EXPECT_EQ(LevelUpFx::_instance(), second);
   Destroy(second->gameObject());
   host.Step();
-  EXPECT_EQ(LevelUpFx::_instance, nullptr);
+  EXPECT_EQ(LevelUpFx::_instance(), nullptr);
   (void)first;
 }
 

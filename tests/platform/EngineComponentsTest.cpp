@@ -1,5 +1,6 @@
 // The scene-file readers of the engine components: fields land on the component, bad values are a
 // DataError naming the file and the field.
+#include "EngineTestBase.h"
 #include "platform/camera/Camera.h"
 #include "platform/data/DataError.h"
 #include "platform/engine/Engine.h"
@@ -23,13 +24,12 @@ namespace {
 
 using nlohmann::json;
 
-class EngineComponentsTest : public ::testing::Test {
+class EngineComponentsTest : public EngineTest {
  protected:
   void SetUp() override {
-    Engine::Reset();
+    EngineTest::SetUp();
     RegisterEngineComponents();
   }
-  void TearDown() override { Engine::Reset(); }
 
   static GameObject* BuildOne(json component) {
     json doc = {{"objects", json::array({json{{"name", "A"}, {"components", json::array({std::move(component)})}}})}};

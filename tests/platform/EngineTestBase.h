@@ -1,26 +1,14 @@
-// Shared fixture for engine tests: a fresh engine per test and a fixed-step host.
+// Shared fixture for engine tests: the injected services (ServicesTestBase.h) and nothing more.
 #pragma once
 
-#include "platform/engine/Engine.h"
-#include "platform/host/HeadlessHost.h"
-#include "platform/log/Log.h"
-
-#include <gtest/gtest.h>
+#include "ServicesTestBase.h"
 
 #include <string>
 #include <vector>
 
 namespace cretacea::test {
 
-class EngineTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Log::SetPrinting(false);
-    Engine::Reset();
-  }
-  void TearDown() override { Engine::Reset(); }
-  HeadlessHost host{1.0 / 60.0};
-};
+class EngineTest : public ServicesTest<> {};
 
 // Records lifecycle calls into a shared journal.
 inline std::vector<std::string>& Journal() {

@@ -1,4 +1,4 @@
-// Scene files: reading object trees, errors that name file and field, building specs into objects.
+// Scene files: reading object trees, errors that name file and field, building recipes into objects.
 #include "EngineTestBase.h"
 
 #include "platform/data/DataError.h"
@@ -33,8 +33,8 @@ TEST_F(SceneFileTest, BuildsTreeWithTransformsTagsAndInactiveObjects) {
       {"name": "1", "tag": "Water", "rotation": [0, 90, 0], "components": [{"type": "TestMarker", "value": 4}]},
       {"name": "Hidden", "active": false, "children": [{"name": "Deep"}]}
     ]}]})");
-  auto specs = SceneFile::Parse(doc, "test.json");
-  SceneFile::BuildAll(specs);
+  auto recipes = SceneFile::Parse(doc, "test.json");
+  SceneFile::BuildAll(recipes);
   GameObject* nodes = World::Current().Find("Nodes");
   ASSERT_NE(nodes, nullptr);
   EXPECT_EQ(nodes->transform()->position(), Vec3(1, 2, 3));

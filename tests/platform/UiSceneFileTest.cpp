@@ -1,4 +1,4 @@
-// Widgets authored as object specs and scene-file JSON: fields read into the components, bad values
+// Widgets authored as object recipes and scene-file JSON: fields read into the components, bad values
 // refused with the field named.
 #include "UiTestBase.h"
 
@@ -22,19 +22,19 @@ class UiSceneFileTest : public UiTest {
   }
 };
 
-TEST_F(UiSceneFileTest, AnObjectSpecTreeBuildsAWorkingPopup) {
-  ObjectSpec root;
+TEST_F(UiSceneFileTest, AnObjectRecipeTreeBuildsAWorkingPopup) {
+  ObjectRecipe root;
   root.name = "PopupCanvas";
   root.components = {{"Canvas", {{"sortingOrder", 3}}}, {"CanvasGroup", {{"alpha", 0.5}}}};
-  ObjectSpec bg;
+  ObjectRecipe bg;
   bg.name = "BgClosePopup";
   bg.components = {{"RectTransform", {{"stretch", true}}}, {"Image", {{"colour", {0, 0, 0, 0.5}}}}, {"Button", nlohmann::json::object()}};
-  ObjectSpec buy;
+  ObjectRecipe buy;
   buy.name = "BuyBtn";
   buy.components = {{"RectTransform", {{"anchoredPosition", {0, -300}}, {"sizeDelta", {300, 120}}}},
                     {"Image", {{"type", "Filled"}, {"fillAmount", 0.5}, {"raycastTarget", true}}},
                     {"Button", {{"interactable", false}}}};
-  ObjectSpec price;
+  ObjectRecipe price;
   price.name = "PriceTxt";
   price.components = {{"Label", {{"text", "<sprite=0>100"}, {"fontSize", 48}, {"align", "Left"}, {"wrap", false}}}};
   buy.Child(price);
@@ -80,11 +80,11 @@ TEST_F(UiSceneFileTest, BadFieldsAreRefusedWithTheirNames) {
       {"CanvasGroup", {{"alpha", -1}}, "alpha"},
   };
   for (const Case& c : cases) {
-    ObjectSpec spec;
-  spec.name = "Bad";
-    spec.components = {{c.type, c.data}};
+    ObjectRecipe recipe;
+  recipe.name = "Bad";
+    recipe.components = {{c.type, c.data}};
     try {
-      SceneFile::Build(spec, canvas->transform(), "popup.json");
+      SceneFile::Build(recipe, canvas->transform(), "popup.json");
       ADD_FAILURE() << c.type << " " << c.data.dump() << " was accepted";
     } catch (const DataError& e) {
       EXPECT_NE(std::string(e.what()).find(c.field), std::string::npos) << e.what();

@@ -4,7 +4,10 @@
 // sections stay wild without a word; and every construction's camera spot lies on the construction.
 #include "constructions/AbstractPlayableConstruction.h"
 #include "constructions/AbstractSubPlayableConstructionBase.h"
+#include "constructions/CarParkContent.h"
 #include "constructions/ConstructionIncome.h"
+#include "constructions/GameInParkData.h"
+#include "constructions/ListTicketBuildingData.h"
 #include "constructions/PlayableContructionManager.h"
 #include "constructions/SplineGameShowPeople.h"
 #include "constructions/SubCinema.h"
@@ -248,7 +251,7 @@ TEST_F(BackupAttractionsTest, EveryConstructionsCameraSpotLiesOnItAtAZoomTheCame
   };
 
   std::map<ConstructionType, AbstractPlayableConstruction*> attractions = Attractions();
-  const auto& games = GameDataManager::Assets().lstGameInParkData.lstGameInParkContentData;
+  const auto& games = GameDataManager::Assets().lstGameInParkData->lstGameInParkContentData;
   EXPECT_EQ(games.size(), std::size(kAttractionSites));
   for (const GameInParkData& game : games) {
     const std::string what = ToString(game.constructionType);
@@ -267,7 +270,7 @@ TEST_F(BackupAttractionsTest, EveryConstructionsCameraSpotLiesOnItAtAZoomTheCame
     }
   }
 
-  const auto& entrance = GameDataManager::Assets().ticketBuildingData.lstCameraZoomData;
+  const auto& entrance = GameDataManager::Assets().ticketBuildingData->lstCameraZoomData;
   reachable(entrance, "the entrance");
   for (const CameraZoomData& s : entrance)
     for (const char* booth : {"TicketBooth1", "TicketBooth2", "TicketBooth3", "TicketBooth4"}) {
@@ -276,7 +279,7 @@ TEST_F(BackupAttractionsTest, EveryConstructionsCameraSpotLiesOnItAtAZoomTheCame
       const Vec3 b = go->transform()->position();
       EXPECT_LT(Math::Distance(Vec3(b.x, 0.f, b.z), Vec3(s.position.x, 0.f, s.position.z)), 8.f) << booth;
     }
-  const auto& carPark = GameDataManager::Assets().carParkContent.lstCameraZoomData;
+  const auto& carPark = GameDataManager::Assets().carParkContent->lstCameraZoomData;
   reachable(carPark, "the car park");
   for (const CameraZoomData& s : carPark) EXPECT_TRUE(OnGround("CarParkGround", s.position));
 }

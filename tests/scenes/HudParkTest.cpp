@@ -36,7 +36,7 @@ class HudParkTest : public ParkTest {
 
 TEST_F(HudParkTest, TheParkHasItsHudWithEveryNamedObject) {
   OpenGame();
-  GamePlayUI* ui = GamePlayUI::Instance;
+  GamePlayUI* ui = GamePlayUI::Instance();
   ASSERT_NE(ui, nullptr);
   GameObject* hud = ui->gameObject();
   for (const char* name : {"TotalMoneyBtn", "TotalMoneyTxt", "TotalGemBtn", "TotalGemTxt", "OfflineTimeTxt", "EpicBtn",

@@ -1,8 +1,16 @@
 // The shipped "Localization" table reads cleanly, fills every language for every key, and holds every key
 // that the park's data assets and the game's code look up.
 #include "core/GameDataAssets.h"
+#include "constructions/GameInParkData.h"
+#include "constructions/IslandData.h"
+#include "constructions/ListTicketBuildingData.h"
 #include "platform/localization/LocalizationTable.h"
 #include "platform/log/Log.h"
+#include "progression/EpicUpgradeData.h"
+#include "progression/QuestData.h"
+#include "progression/TutorialStepData.h"
+#include "ui/ListDialogData.h"
+#include "ui/ListMarketingCampaignData.h"
 
 #include <gtest/gtest.h>
 
@@ -35,19 +43,19 @@ const char* const kCodeKeys[] = {
 // Every key the data assets name for a label, as the game's loaders read them.
 std::set<std::string> DataKeys(const GameDataAssets& a) {
   std::set<std::string> keys;
-  for (const GameInParkData& game : a.lstGameInParkData.lstGameInParkContentData) {
+  for (const GameInParkData& game : a.lstGameInParkData->lstGameInParkContentData) {
     keys.insert({game.titleContent, game.upgradeContent, game.increaseSeatingContent, game.increaseQueueContent});
     for (const DevelopmentGameInPark& m : game.LevelUpgradeData.lstDevelopmentGameInPark)
       keys.insert({m.titlePopup, m.description});
     for (const EpicData& e : game.listEpicGameData) keys.insert({e.title, e.description});
   }
-  for (const EpicData& e : a.epicUpgradeData.lstEpicData) keys.insert({e.title, e.description});
-  for (const IslandItem& island : a.islandData.lstIslandData) keys.insert({island.title, island.content});
-  for (const CampaignData& c : a.lstMarketingCampaignData.lstMarketingCampaignData) keys.insert(c.title);
-  for (const TicketBuildingData& booth : a.ticketBuildingData.lstTicketBuilding) keys.insert(booth.UpgradeContent);
-  for (const DialogData& d : a.listDialogData.lstDialogData) keys.insert(d.content);
-  for (const StepData& step : a.tutorialStepData.lstStepData) keys.insert(step.lstDialog.begin(), step.lstDialog.end());
-  for (const QuestItemData& q : a.questData.lstQuest) keys.insert({q.title, q.description});
+  for (const EpicData& e : a.epicUpgradeData->lstEpicData) keys.insert({e.title, e.description});
+  for (const IslandItem& island : a.islandData->lstIslandData) keys.insert({island.title, island.content});
+  for (const CampaignData& c : a.lstMarketingCampaignData->lstMarketingCampaignData) keys.insert(c.title);
+  for (const TicketBuildingData& booth : a.ticketBuildingData->lstTicketBuilding) keys.insert(booth.UpgradeContent);
+  for (const DialogData& d : a.listDialogData->lstDialogData) keys.insert(d.content);
+  for (const StepData& step : a.tutorialStepData->lstStepData) keys.insert(step.lstDialog.begin(), step.lstDialog.end());
+  for (const QuestItemData& q : a.questData->lstQuest) keys.insert({q.title, q.description});
   return keys;
 }
 

@@ -1,12 +1,10 @@
 // The first island's layout file: it builds without a data error, every node id the park's components
 // are given exists in its graph (both footpath graphs), and the graph search reaches every node a
 // visitor or a car must reach, in the directions they travel.
+#include "ServicesTestBase.h"
 #include "platform/data/AssetsDir.h"
 #include "platform/data/DataError.h"
 #include "platform/data/JsonFile.h"
-#include "platform/engine/Engine.h"
-#include "platform/host/HeadlessHost.h"
-#include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/SceneFile.h"
@@ -33,17 +31,14 @@ using nlohmann::json;
 
 std::vector<int> Ids(const json& list) { return list.get<std::vector<int>>(); }
 
-class ParkLayoutTest : public ::testing::Test {
+class ParkLayoutTest : public ServicesTest<> {
  protected:
   void SetUp() override {
-    Log::SetPrinting(false);
-    Engine::Reset();
+    ServicesTest::SetUp();
     RegisterParkSceneComponents();
     nodes = LoadJsonFile(AssetsDir() / "scenes" / "BackupNodes.json");
     data = AssetsDir() / "data";
   }
-  void TearDown() override { Engine::Reset(); }
-
   // Builds the park's layout as the park scene does and lets the graphs read their nodes.
   void BuildLayout() {
     const auto file = AssetsDir() / "scenes" / "Backup.json";
@@ -116,7 +111,6 @@ class ParkLayoutTest : public ::testing::Test {
     for (auto& q : queries) EXPECT_TRUE(q->found) << "no path: " << q->what;
   }
 
-  HeadlessHost host;
   json nodes;
   std::filesystem::path data;
   Graphway* guests = nullptr;

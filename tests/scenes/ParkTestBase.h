@@ -2,17 +2,11 @@
 // numbers, opened as the executable opens it, then played at the game's fixed frame step.
 #pragma once
 
-#include "platform/clock/FakeClock.h"
-#include "platform/clock/WallClock.h"
-#include "platform/engine/Engine.h"
-#include "platform/host/HeadlessHost.h"
+#include "ServicesTestBase.h"
+
 #include "platform/localization/Localization.h"
-#include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
-#include "platform/prefs/MemoryPrefs.h"
-#include "platform/prefs/PrefsService.h"
-#include "platform/random/Random.h"
 #include "platform/render/Shape.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
@@ -34,23 +28,14 @@ inline bool OnGround(const char* name, const Vec3& point) {
   return std::abs(local.x) <= half.x && std::abs(local.z) <= half.z;
 }
 
-class ParkTest : public ::testing::Test {
+class ParkTest : public ServicesTest<> {
  protected:
-  explicit ParkTest(std::uint32_t seed) : seed_(seed) {}
+  explicit ParkTest(std::uint32_t seed) : ServicesTest(seed) {}
 
   void SetUp() override {
-    Log::SetPrinting(false);
-    Engine::Reset();
-    PrefsService::SetCurrent(&prefs);
-    WallClock::SetCurrent(&clock);
-    Random::Default().Seed(seed_);
+    ServicesTest::SetUp();
     RegisterScenes();
     Localization::Load();
-  }
-  void TearDown() override {
-    Engine::Reset();
-    PrefsService::SetCurrent(nullptr);
-    WallClock::SetCurrent(nullptr);
   }
 
   // Opens the game as the executable does and waits for the park, then runs the park's start steps.
@@ -59,13 +44,6 @@ class ParkTest : public ::testing::Test {
     ASSERT_TRUE(host.RunUntil([] { return SceneManager::Current().activeScene() == "Backup"; }, 2.0));
     host.Step();
   }
-
-  MemoryPrefs prefs;
-  FakeClock clock;
-  HeadlessHost host{1.0 / 60.0};
-
- private:
-  std::uint32_t seed_;
 };
 
 }  // namespace cretacea::test

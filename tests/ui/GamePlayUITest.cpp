@@ -158,17 +158,17 @@ TEST_F(HudTest, TheLoadingOverlayGoesAfterThreeSecondsOfGameTime) {
 
 TEST_F(HudTest, AMissingOverlayIsSkippedAndTheLastHudIsTheInstanceUntilItGoes) {
   MakeHud();
-  GamePlayUI* first = GamePlayUI::Instance;
+  GamePlayUI* first = GamePlayUI::Instance();
   ASSERT_NE(first, nullptr);
   Destroy(Find("LoadingAnim"));
   host.Step();
   GameObject* second = CreateObject("SecondHud");
   auto* other = second->AddComponent<GamePlayUI>();
-  EXPECT_EQ(GamePlayUI::Instance, other) << "the last one created wins";
+  EXPECT_EQ(GamePlayUI::Instance(), other) << "the last one created wins";
   host.RunFor(3.5);  // its start finds no overlay (and no buttons) and goes on
   Destroy(second);
   host.Step();
-  EXPECT_EQ(GamePlayUI::Instance, nullptr) << "cleared when destroyed";
+  EXPECT_EQ(GamePlayUI::Instance(), nullptr) << "cleared when destroyed";
   first->lstTicketBuildingUI.emplace_back(CreateObject("Row")->AddComponent<TicketBuildingUI>());
   EXPECT_EQ(first->lstTicketBuildingUI.size(), 1u);
 }

@@ -54,7 +54,7 @@ class HudTest : public CoreTest {
     }
     host.Step();
     RecordMessages();
-    return GamePlayUI::Instance;
+    return GamePlayUI::Instance();
   }
 
   // Every message a HUD button may send, each with the number of click sounds played before it.

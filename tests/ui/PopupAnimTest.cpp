@@ -3,6 +3,8 @@
 // buttons' paint.
 #include "PopupKit.h"
 
+#include "constructions/CarParkContent.h"
+#include "constructions/ListTicketBuildingData.h"
 #include "core/CameraHandler.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
@@ -55,9 +57,9 @@ TEST_F(PopupAnimTest, TheCameraSpotIsTheLastEntryAtMostOneLevelAboveTheConstruct
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    store->carParkContent.lstCameraZoomData = c.type == ConstructionType::CAR_PARK ? c.spots : Spots({0});
-    store->ticketBuildingData.lstCameraZoomData = c.type == ConstructionType::ENTRANCE_TICKETS ? c.spots : Spots({0});
-    store->lstGameInParkData.lstGameInParkContentData[0].lstCameraZoomData =
+    store->carParkContent->lstCameraZoomData = c.type == ConstructionType::CAR_PARK ? c.spots : Spots({0});
+    store->ticketBuildingData->lstCameraZoomData = c.type == ConstructionType::ENTRANCE_TICKETS ? c.spots : Spots({0});
+    store->lstGameInParkData->lstGameInParkContentData[0].lstCameraZoomData =
         c.type == ConstructionType::CINEMA ? c.spots : Spots({0});
     GameDataManager::SetCurrentLevelParkSpacing(c.type == ConstructionType::CAR_PARK ? c.level : 0);
     GameDataManager::SetCurrentAmountEntranceTicket(c.type == ConstructionType::ENTRANCE_TICKETS ? c.level : 0);
@@ -82,7 +84,7 @@ TEST_F(PopupAnimTest, AConstructionWithoutCameraSpotsIsADataErrorAndTheCameraSta
 
 TEST_F(PopupAnimTest, OpeningFliesTheCameraToTheSpotAndClosingSendsItBack) {
   Screen::SetSize(1000, 1000);
-  store->carParkContent.lstCameraZoomData = Spots({0});
+  store->carParkContent->lstCameraZoomData = Spots({0});
   {
     BuildScope build;
     GameObject* camGo = CreateObject("Main Camera");

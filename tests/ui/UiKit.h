@@ -4,6 +4,7 @@
 
 #include "WorldTestBase.h"
 
+#include "constructions/CarParkContent.h"
 #include "constructions/GameInParkData.h"
 #include "core/AudioManager.h"
 #include "core/GameDataManager.h"
@@ -41,8 +42,8 @@ class UiTest : public WorldTest {
   GameDataManager* MakeStore(std::vector<GameInParkData> games = {}) {
     BuildScope build;
     auto* store = CreateObject("GameDataManager")->AddComponent<GameDataManager>();
-    store->lstGameInParkData.lstGameInParkContentData = std::move(games);
-    store->carParkContent.amountSlotUpgrade = 6;
+    store->lstGameInParkData->lstGameInParkContentData = std::move(games);
+    store->carParkContent->amountSlotUpgrade = 6;
     CreateObject("Audio")->AddComponent<AudioManager>();
     return store;
   }

@@ -2,6 +2,7 @@
 // while the waiting line is full, the tutorial runs or the time stands still.
 #include "visitors/GuestManagerKit.h"
 
+#include "constructions/CarParkContent.h"
 #include "visitors/CarSpawner.h"
 
 namespace cretacea::test {
@@ -12,7 +13,7 @@ class CarSpawnerTest : public GuestFlowTest {
   // A park of cars only: `spaces` parking places, a waiting line of two, and the spawner.
   void Park(int spaces, int perMinute = 10) {
     MakeStore(0, 4, 2, spaces);
-    store->carParkContent.lstCarEntranceDataUpgrade = {perMinute};
+    store->carParkContent->lstCarEntranceDataUpgrade = {perMinute};
     MakeGraphs();
     MakePools(0, 2);
     MakeCarPark();

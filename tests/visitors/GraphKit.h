@@ -2,11 +2,9 @@
 // bend points as children), and a fresh engine per test.
 #pragma once
 
-#include "platform/engine/Engine.h"
-#include "platform/host/HeadlessHost.h"
-#include "platform/log/Log.h"
+#include "ServicesTestBase.h"
+
 #include "platform/object/GameObject.h"
-#include "platform/random/Random.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
 #include "visitors/paths/Graphway.h"
@@ -22,15 +20,9 @@
 
 namespace cretacea::test {
 
-class EngineFixture : public ::testing::Test {
+class EngineFixture : public ServicesTest<> {
  protected:
-  void SetUp() override {
-    Log::SetPrinting(false);
-    Engine::Reset();
-    Random::Default().Seed(1234);
-  }
-  void TearDown() override { Engine::Reset(); }
-  HeadlessHost host{1.0 / 60.0};
+  EngineFixture() : ServicesTest(1234) {}
 };
 
 // Records the answer of one path request and the frame in which it came.

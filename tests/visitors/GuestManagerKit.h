@@ -19,7 +19,9 @@
 
 #include "constructions/AbstractPlayableConstruction.h"
 #include "constructions/AdditionalConstructionManager.h"
+#include "constructions/CarParkContent.h"
 #include "constructions/CarParkController.h"
+#include "constructions/ListTicketBuildingData.h"
 #include "constructions/PlaySection.h"
 #include "constructions/PlayableContructionManager.h"
 #include "constructions/TicketEntrance.h"
@@ -181,18 +183,18 @@ class GuestFlowTest : public WorldTest {
     BuildScope build;
     auto* s = CreateObject("GameDataManager")->AddComponent<GameDataManager>();
     for (int k = 0; k < attractions; ++k) {
-      s->lstGameInParkData.lstGameInParkContentData.push_back(
+      s->lstGameInParkData->lstGameInParkContentData.push_back(
           RideRecord{.type = RideType(k), .duration = 5.f, .seats = seats, .queue = queue}.Build());
     }
-    s->carParkContent.defaultSlot = carSpaces;
-    s->carParkContent.amountSlotUpgrade = 2;
-    s->carParkContent.maxSpacingOnGround = 4;
-    s->carParkContent.lstCarEntranceDataUpgrade = {10, 12, 14};
+    s->carParkContent->defaultSlot = carSpaces;
+    s->carParkContent->amountSlotUpgrade = 2;
+    s->carParkContent->maxSpacingOnGround = 4;
+    s->carParkContent->lstCarEntranceDataUpgrade = {10, 12, 14};
     TicketBuildingData booth;
     booth.BaseTime = 60;  // one check-in a second
     booth.MaxLevel = 3;
-    s->ticketBuildingData.lstTicketBuilding = {booth, booth};
-    s->ticketBuildingData.maxLineTicketEntrance = 2;
+    s->ticketBuildingData->lstTicketBuilding = {booth, booth};
+    s->ticketBuildingData->maxLineTicketEntrance = 2;
     store = s;
     return s;
   }

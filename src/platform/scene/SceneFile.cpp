@@ -24,67 +24,67 @@ void SceneFile::RegisterComponent(const std::string& type, ComponentFactory fact
 
 bool SceneFile::HasComponentType(const std::string& type) { return Factories().count(type) > 0; }
 
-ObjectSpec SceneFile::ParseObject(const JsonReader& node) {
-  ObjectSpec spec;
-  spec.name = node.Get<std::string>("name");
-  node.Require(!spec.name.empty(), "name", "an object needs a name");
-  spec.tag = node.Get<std::string>("tag", "Untagged");
-  spec.active = node.Get<bool>("active", true);
-  spec.position = node.Get<Vec3>("position", Vec3(0.f));
-  spec.rotation = node.Get<Vec3>("rotation", Vec3(0.f));
-  spec.scale = node.Get<Vec3>("scale", Vec3(1.f));
+ObjectRecipe SceneFile::ParseObject(const JsonReader& node) {
+  ObjectRecipe recipe;
+  recipe.name = node.Get<std::string>("name");
+  node.Require(!recipe.name.empty(), "name", "an object needs a name");
+  recipe.tag = node.Get<std::string>("tag", "Untagged");
+  recipe.active = node.Get<bool>("active", true);
+  recipe.position = node.Get<Vec3>("position", Vec3(0.f));
+  recipe.rotation = node.Get<Vec3>("rotation", Vec3(0.f));
+  recipe.scale = node.Get<Vec3>("scale", Vec3(1.f));
   if (node.Has("components")) {
     for (const JsonReader& c : node.Array("components")) {
-      ComponentSpec cs;
+      ComponentRecipe cs;
       cs.type = c.Get<std::string>("type");
       c.Require(HasComponentType(cs.type), "type", "unknown component type \"" + cs.type + "\"");
       cs.data = c.Json();
-      spec.components.push_back(std::move(cs));
+      recipe.components.push_back(std::move(cs));
     }
   }
   if (node.Has("children"))
-    for (const JsonReader& ch : node.Array("children")) spec.children.push_back(ParseObject(ch));
-  return spec;
+    for (const JsonReader& ch : node.Array("children")) recipe.children.push_back(ParseObject(ch));
+  return recipe;
 }
 
-std::vector<ObjectSpec> SceneFile::Parse(const nlohmann::json& doc, const std::string& fileName) {
+std::vector<ObjectRecipe> SceneFile::Parse(const nlohmann::json& doc, const std::string& fileName) {
   JsonReader root(doc, fileName);
-  std::vector<ObjectSpec> out;
+  std::vector<ObjectRecipe> out;
   for (const JsonReader& o : root.Array("objects")) out.push_back(ParseObject(o));
   return out;
 }
 
-std::vector<ObjectSpec> SceneFile::Load(const std::filesystem::path& file) {
+std::vector<ObjectRecipe> SceneFile::Load(const std::filesystem::path& file) {
   nlohmann::json doc = LoadJsonFile(file);
   return Parse(doc, file.string());
 }
 
-GameObject* SceneFile::Build(const ObjectSpec& spec, Transform* parent, const std::string& fileName) {
+GameObject* SceneFile::Build(const ObjectRecipe& recipe, Transform* parent, const std::string& fileName) {
   BuildScope scope;
-  GameObject* go = CreateObject(spec.name, parent);
-  go->SetTag(spec.tag);
+  GameObject* go = CreateObject(recipe.name, parent);
+  go->SetTag(recipe.tag);
   Transform* t = go->transform();
-  t->SetLocalPosition(spec.position);
-  t->SetLocalEulerAngles(spec.rotation);
-  t->SetLocalScale(spec.scale);
-  for (size_t i = 0; i < spec.components.size(); ++i) {
-    const ComponentSpec& c = spec.components[i];
+  t->SetLocalPosition(recipe.position);
+  t->SetLocalEulerAngles(recipe.rotation);
+  t->SetLocalScale(recipe.scale);
+  for (size_t i = 0; i < recipe.components.size(); ++i) {
+    const ComponentRecipe& c = recipe.components[i];
     auto it = Factories().find(c.type);
     if (it == Factories().end())
-      throw DataError(fileName, spec.name + ".components[" + std::to_string(i) + "]",
+      throw DataError(fileName, recipe.name + ".components[" + std::to_string(i) + "]",
                       "unknown component type \"" + c.type + "\"");
-    JsonReader fields(c.data, fileName, spec.name + ".components[" + std::to_string(i) + "]");
+    JsonReader fields(c.data, fileName, recipe.name + ".components[" + std::to_string(i) + "]");
     it->second(*go, fields);
   }
-  for (const ObjectSpec& ch : spec.children) Build(ch, t, fileName);
+  for (const ObjectRecipe& ch : recipe.children) Build(ch, t, fileName);
   // Switched off last, once its children hang under it.
-  if (!spec.active) go->SetActive(false);
+  if (!recipe.active) go->SetActive(false);
   return go;
 }
 
-void SceneFile::BuildAll(const std::vector<ObjectSpec>& specs, Transform* parent, const std::string& fileName) {
+void SceneFile::BuildAll(const std::vector<ObjectRecipe>& recipes, Transform* parent, const std::string& fileName) {
   BuildScope scope;
-  for (const ObjectSpec& s : specs) Build(s, parent, fileName);
+  for (const ObjectRecipe& s : recipes) Build(s, parent, fileName);
 }
 
 }  // namespace cretacea

@@ -1,6 +1,6 @@
 // Scene files: JSON object trees (names, tags, active flags, transforms, engine components) read into
-// plain specs, and specs built into live objects. Game components are attached afterwards by the
-// scene's assembly code; tests build specs in code the same way.
+// plain recipes, and recipes built into live objects. Game components are attached afterwards by the
+// scene's assembly code; tests build recipes in code the same way.
 #pragma once
 
 #include "platform/math/Math.h"
@@ -18,22 +18,22 @@ class GameObject;
 class JsonReader;
 class Transform;
 
-struct ComponentSpec {
+struct ComponentRecipe {
   std::string type;
   nlohmann::json data;  // the component's own fields
 };
 
-struct ObjectSpec {
+struct ObjectRecipe {
   std::string name;
   std::string tag = "Untagged";
   bool active = true;
   Vec3 position{0.f};  // local
   Vec3 rotation{0.f};  // local Euler angles in degrees
   Vec3 scale{1.f};
-  std::vector<ComponentSpec> components;
-  std::vector<ObjectSpec> children;
+  std::vector<ComponentRecipe> components;
+  std::vector<ObjectRecipe> children;
 
-  ObjectSpec& Child(ObjectSpec child) {
+  ObjectRecipe& Child(ObjectRecipe child) {
     children.push_back(std::move(child));
     return *this;
   }
@@ -47,15 +47,15 @@ class SceneFile {
   static bool HasComponentType(const std::string& type);
 
   // Reads {"objects": [...]} from a file; DataError names the file and the field on bad data.
-  static std::vector<ObjectSpec> Load(const std::filesystem::path& file);
-  static std::vector<ObjectSpec> Parse(const nlohmann::json& doc, const std::string& fileName);
-  static ObjectSpec ParseObject(const JsonReader& node);
+  static std::vector<ObjectRecipe> Load(const std::filesystem::path& file);
+  static std::vector<ObjectRecipe> Parse(const nlohmann::json& doc, const std::string& fileName);
+  static ObjectRecipe ParseObject(const JsonReader& node);
 
   // Builds the tree under `parent` (create steps wait for the whole tree when inside a build).
   // `fileName` is only for error messages from component factories.
-  static GameObject* Build(const ObjectSpec& spec, Transform* parent = nullptr,
+  static GameObject* Build(const ObjectRecipe& recipe, Transform* parent = nullptr,
                            const std::string& fileName = "(scene)");
-  static void BuildAll(const std::vector<ObjectSpec>& specs, Transform* parent = nullptr,
+  static void BuildAll(const std::vector<ObjectRecipe>& recipes, Transform* parent = nullptr,
                        const std::string& fileName = "(scene)");
 };
 

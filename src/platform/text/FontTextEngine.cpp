@@ -22,7 +22,7 @@ constexpr int kMaxPixelSize = 256;  // larger text scales the 256 px glyphs up
 
 enum class Primary { Latin, Thai, Cjk };
 
-struct LanguageSpec {
+struct LanguageShaping {
   const char* name;
   const char* bcp47;
   Primary primary;
@@ -31,7 +31,7 @@ struct LanguageSpec {
 
 // The text table's languages: the font that leads the chain, the CJK face for any ideographs, and the
 // language tag for HarfBuzz (locale forms such as Polish accents or Japanese punctuation).
-constexpr LanguageSpec kLanguages[] = {
+constexpr LanguageShaping kLanguages[] = {
     {"English", "en", Primary::Latin, FontTextEngine::kCjkChinese},
     {"Chinese", "zh-Hans", Primary::Cjk, FontTextEngine::kCjkChinese},
     {"Dutch", "nl", Primary::Latin, FontTextEngine::kCjkChinese},
@@ -200,20 +200,20 @@ int FontTextEngine::QuantizedPixelSize(float fontSize) {
 const FontTextEngine::Language& FontTextEngine::FindLanguage(const std::string& name) {
   auto it = languages_.find(name);
   if (it != languages_.end()) return *it->second;
-  const LanguageSpec* spec = &kLanguages[0];
+  const LanguageShaping* shaping = &kLanguages[0];
   bool known = false;
-  for (const LanguageSpec& s : kLanguages) {
+  for (const LanguageShaping& s : kLanguages) {
     if (name == s.name) {
-      spec = &s;
+      shaping = &s;
       known = true;
     }
   }
   if (!known) Log::Warning("Text: unknown language \"{}\"; laid out as English", name);
   auto lang = std::make_unique<Language>();
   lang->name = name;
-  lang->hb = hb_language_from_string(spec->bcp47, -1);
-  lang->primary = spec->primary;
-  lang->cjkFace = spec->cjkFace;
+  lang->hb = hb_language_from_string(shaping->bcp47, -1);
+  lang->primary = shaping->primary;
+  lang->cjkFace = shaping->cjkFace;
   return *languages_.emplace(name, std::move(lang)).first->second;
 }
 

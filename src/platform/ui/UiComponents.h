@@ -1,4 +1,4 @@
-// The widgets a scene file (or an object spec built in code) may carry, read from their JSON fields.
+// The widgets a scene file (or an object recipe built in code) may carry, read from their JSON fields.
 #pragma once
 
 namespace cretacea {
