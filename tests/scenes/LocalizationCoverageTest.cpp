@@ -38,6 +38,11 @@ const char* const kCodeKeys[] = {
     "hud_islands",
     "hud_marketing",
     "hud_settings",
+    "level",  // the car park popup
+    "max",
+    "car_park_more_spaces",
+    "car_park_camera",
+    "car_park_guard",
 };
 
 // Every key the data assets name for a label, as the game's loaders read them.

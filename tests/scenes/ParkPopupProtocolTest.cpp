@@ -14,6 +14,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "ui/ConstructionPopupBase.h"
 #include "ui/CooldownUI.h"
 #include "ui/EventShowConstructionInfoPopup.h"
 
@@ -88,6 +89,11 @@ TEST_F(ParkPopupProtocolTest, TapsOnTheParksConstructionsAskForTheirPopups) {
     // Until its popup has closed, the park takes no taps.
     Tap("Section1 Site");
     EXPECT_EQ(asked.size(), 1u);
+    // The popup that opened closes as the player would close it; a kind without a popup yet is let go
+    // by hand.
+    for (ConstructionPopupBase* popup : World::Current().FindObjectsOfType<ConstructionPopupBase>())
+      if (popup->IsShown()) popup->ClosePopup();
+    host.RunFor(0.6);
     MessageBus::Current().Send("ClosePopupConstruction");
     host.Step();
   }
