@@ -25,7 +25,7 @@ namespace {
 using nlohmann::json;
 
 constexpr float kPanelWidth = 940.f;
-constexpr float kPanelHeight = 1240.f;
+constexpr float kPanelHeight = 1130.f;
 const Vec4 kDark{0.16f, 0.2f, 0.27f, 1.f};
 
 ObjectRecipe Obj(std::string name, std::vector<ComponentRecipe> components, bool active = true) {
@@ -104,10 +104,10 @@ ObjectRecipe Row(const std::string& rowName, const std::string& infoName, const 
 ObjectRecipe PopupRecipe() {
   ObjectRecipe popup = Obj("CarParkInfoPopup", {{"RectTransform", {{"stretch", true}}}});
   popup.Child(Obj("BgClosePopup", {{"RectTransform", {{"stretch", true}}},
-                                   Img(UiSprites::kPanelDark, Vec4(0.f, 0.f, 0.f, 0.55f), true),
+                                   Img(UiSprites::kPanel, Vec4(0.f, 0.f, 0.f, 0.55f), true),
                                    {"Button", json::object()}}));
 
-  ObjectRecipe group = Obj("PopupGroup", {Centre({0.f, -200.f}, {kPanelWidth, kPanelHeight}), Img(UiSprites::kPanel),
+  ObjectRecipe group = Obj("PopupGroup", {Centre({0.f, -120.f}, {kPanelWidth, kPanelHeight}), Img(UiSprites::kPanel),
                                           {"CanvasGroup", json::object()}});
   // Title bar and close button.
   ObjectRecipe title = Obj("TitleBar", {At({0.f, -70.f}, {kPanelWidth - 40.f, 110.f}), Img(UiSprites::kPanelDark)});

@@ -170,6 +170,17 @@ void CarParkInfoPopup::PaintParkingButton() {
   SetText(_currentLevelTxt, LevelText(shown));
   if (Image* bar = _bgFillAmountImg.Get())
     bar->SetFillAmount(levels > 0 ? static_cast<float>(shown) / static_cast<float>(levels) : 1.f);
+  // The marker follows the fill's end from the opening on, not only after a purchase.
+  PlaceBarMarker();
+}
+
+void CarParkInfoPopup::PlaceBarMarker() {
+  RectTransform* bar = _bgFillAmountRtf.Get();
+  RectTransform* marker = _slideBarStarRtf.Get();
+  Image* fill = _bgFillAmountImg.Get();
+  if (!bar || !marker || !fill) return;
+  const float width = bar->screenRect().size().x / (bar->pixelScale().x > 0.f ? bar->pixelScale().x : 1.f);
+  marker->SetAnchoredPosition(Vec2(fill->fillAmount() * width - width / 2.f, marker->anchoredPosition().y));
 }
 
 void CarParkInfoPopup::PaintSecurityButton(Button* button, Image* image, Label* price, GameObject* maxMarker,
@@ -223,13 +234,7 @@ void CarParkInfoPopup::UpgradeParkingSpace() {
   RepaintButtons();
   bus.Send(kSpawnIntervalMessage, EconomyManager::GetTimeSpawnCar());
   SetText(_parkingSpaceTxt, std::to_string(GameDataManager::GetAmountCarSpacing()));
-  RectTransform* bar = _bgFillAmountRtf.Get();
-  RectTransform* marker = _slideBarStarRtf.Get();
-  Image* fill = _bgFillAmountImg.Get();
-  if (bar && marker && fill) {
-    const float width = bar->sizeDelta().x;
-    marker->SetAnchoredPosition(Vec2(fill->fillAmount() * width - width / 2.f, marker->anchoredPosition().y));
-  }
+  PlaceBarMarker();
 }
 
 void CarParkInfoPopup::BuySecurity(bool guard) {

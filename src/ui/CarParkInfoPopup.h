@@ -63,6 +63,7 @@ class CarParkInfoPopup : public ConstructionPopupBase {
   void ShowIncome();
   void ShowCarsPerMinute(int level);
   void PaintParkingButton();
+  void PlaceBarMarker();
   void PaintSecurityButton(Button* button, Image* image, Label* price, GameObject* maxMarker, GameObject* info,
                            bool bought, double cost);
   void UpgradeParkingSpace();
