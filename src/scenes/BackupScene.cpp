@@ -30,6 +30,7 @@
 #include "scenes/BackupAttractions.h"
 #include "scenes/BackupCarPark.h"
 #include "scenes/BackupHud.h"
+#include "scenes/BackupRestroomPopup.h"
 #include "scenes/BackupSideStops.h"
 #include "scenes/ParkSceneComponents.h"
 #include "platform/audio/AudioToolkit.h"
@@ -459,6 +460,7 @@ void BuildBackupScene() {
   BuildEffects();
   BuildIslandLook();
   BuildBackupHud();
+  BuildRestroomPopup();
   BuildIslandBanner();
   BuildVisitorRoad();
 }
