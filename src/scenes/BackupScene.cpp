@@ -31,6 +31,7 @@
 #include "scenes/BackupCarPark.h"
 #include "scenes/BackupCarParkPopup.h"
 #include "scenes/BackupHud.h"
+#include "scenes/BackupRestroomPopup.h"
 #include "scenes/BackupSideStops.h"
 #include "scenes/ParkSceneComponents.h"
 #include "platform/audio/AudioToolkit.h"
@@ -461,6 +462,7 @@ void BuildBackupScene() {
   BuildIslandLook();
   BuildBackupHud();
   BuildCarParkPopup();
+  BuildRestroomPopup();
   BuildIslandBanner();
   BuildVisitorRoad();
 }

@@ -16,10 +16,12 @@
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/render/Shape.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
+#include "ui/EventShowConstructionInfoPopup.h"
 
 #include <string>
 #include <vector>
@@ -48,6 +50,8 @@ constexpr float kFoodMaxSecond = 20.f;
 constexpr float kFoodPercentage = 60.f;
 constexpr float kFoodDelaySecond = 2.f;
 constexpr float kRestroomPercentage = 40.f;
+// The restroom building's footprint, in its own frame.
+constexpr Vec3 kRestroomTapSize{5.f, 2.4f, 9.f};
 constexpr int kPhotoPercentage = 50;
 const std::string kFartFX = "FartFX";
 constexpr float kFartSeconds = 1.5f;
@@ -138,6 +142,9 @@ void BuildBackupSideStops(const JsonReader& nodes) {
     restroom->_fartFX = kFartFX;
     // The restroom popup's purchases are heard here; they change nothing about the visits.
     go->AddComponent<RestroomUpgrade>();
+    // A tap on the restroom building asks for its popup.
+    go->AddComponent<BoxCollider>()->size = kRestroomTapSize;
+    go->AddComponent<EventShowConstructionInfoPopup>()->constructionType = ConstructionType::RESTROOM;
     manager->AddConstructionToList(restroom);
   }
   for (const JsonReader& at : nodes.Array("photoAreas")) {

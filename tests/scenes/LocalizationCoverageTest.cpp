@@ -29,6 +29,8 @@ const std::filesystem::path kTableFile = kAssets / "localization" / "Localizatio
 // Keys the code asks the table for by name (the data assets name the rest).
 const char* const kCodeKeys[] = {
     "i_am_coming",    // loading scene text
+    "max",            // the restroom popup: a purchase at its maximum, and its title
+    "popup_restroom",
     "revenue_upper",  // the island banner after a purchase
     "best_ride",      // stats labels of the economy rules
     "least_profit",

@@ -1,0 +1,214 @@
+// The restroom popup: its two purchases, shown and refused against the same price and maximum.
+#include "ui/RestroomInfoPopup.h"
+
+#include "constructions/RestroomData.h"
+#include "constructions/RestroomUpgrade.h"
+#include "core/ConstString.h"
+#include "core/ConstructionType.h"
+#include "core/EconomyManager.h"
+#include "core/GameDataAssets.h"
+#include "core/GameDataManager.h"
+#include "platform/localization/Localization.h"
+#include "platform/log/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "ui/PaintPurchaseButton.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace cretacea {
+namespace {
+
+// The toilet count reads against this fixed total, whatever the data's maximum.
+const std::string kToiletTotal = "/8";
+const std::string kLevelPrefix = "LEVEL ";
+// A visit to the restroom always takes this long.
+const std::string kDuration = "12S";
+const std::string kMaxKey = "max";
+
+template <class T>
+Ref<T> Find(GameObject* root, const std::string& name) {
+  GameObject* go = root->FindChildByName(name);
+  if (!go) {
+    Log::Error("The restroom popup has no \"{}\"", name);
+    return Ref<T>();
+  }
+  T* c = go->GetComponent<T>();
+  if (!c) Log::Error("The restroom popup's \"{}\" lacks its widget", name);
+  return Ref<T>(c);
+}
+
+void SetText(const Ref<Label>& label, std::string text) {
+  if (Label* l = label.Get()) l->SetText(std::move(text));
+}
+
+GameObject* ObjectOf(const Ref<Label>& label) {
+  Label* l = label.Get();
+  return l ? l->gameObject() : nullptr;
+}
+
+const RestroomData& Data() { return GameDataManager::Assets().restroomData; }
+
+}  // namespace
+
+double RestroomInfoPopup::LevelPrice(const RestroomData& data, int level) {
+  const double raw = data.CostBase * std::pow(static_cast<double>(data.Rate), level);
+  // To the cent, halves to the even cent (the default rounding mode).
+  return std::nearbyint(raw * 100.0) / 100.0;
+}
+
+bool RestroomInfoPopup::LevelAtMax(const RestroomData& data, int level) { return level >= data.LevelMax - 1; }
+
+bool RestroomInfoPopup::ToiletAtMax(const RestroomData& data, int toilets) {
+  return toilets < 0 || toilets >= data.MaxToilet || static_cast<std::size_t>(toilets) >= data.LstPriceToilet.size();
+}
+
+std::string RestroomInfoPopup::PlainNumber(double value) {
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+  if (ec != std::errc()) return "0";
+  return std::string(buf, end);
+}
+
+bool RestroomInfoPopup::IsOpen() const {
+  GameObject* group = _popupGroup.Get();
+  return group && group->activeSelf();
+}
+
+void RestroomInfoPopup::Awake() {
+  GameObject* root = gameObject();
+  if (!_popupGroup) {
+    _popupGroup = Ref<GameObject>(root->FindChildByName("PopupGroup"));
+    if (!_popupGroup) Log::Error("The restroom popup has no \"PopupGroup\"");
+  }
+  if (!_currentLevelTxt) _currentLevelTxt = Find<Label>(root, "CurrentLevelTxt");
+  if (!_maxLevelTxt) _maxLevelTxt = Find<Label>(root, "MaxLevelTxt");
+  if (!_bgFillAmountLevelImg) _bgFillAmountLevelImg = Find<Image>(root, "BgFillAmount");
+  if (!_restroomTxt) _restroomTxt = Find<Label>(root, "RestroomTxt");
+  if (!_queueTxt) _queueTxt = Find<Label>(root, "QueueTxt");
+  if (!_durationTxt) _durationTxt = Find<Label>(root, "DurationTxt");
+  if (!_upgradeRestroomBtn) _upgradeRestroomBtn = Find<Button>(root, "UpgradeRestroomBtn");
+  if (!_upgradeRestroomImg) _upgradeRestroomImg = Find<Image>(root, "UpgradeRestroomBtn");
+  if (!_upgradeRestroomPriceTxt) _upgradeRestroomPriceTxt = Find<Label>(root, "UpgradeRestroomPriceTxt");
+  if (!_upgradeRestroomInfoTxt) _upgradeRestroomInfoTxt = Find<Label>(root, "UpgradeRestroomInfoTxt");
+  if (!_buyToletBtn) _buyToletBtn = Find<Button>(root, "BuildToletBtn");
+  if (!_buyToletImg) _buyToletImg = Find<Image>(root, "BuildToletBtn");
+  if (!_closePopupBtn) _closePopupBtn = Find<Button>(root, "ClosePopup");
+  if (!_buyToletPriceTxt) _buyToletPriceTxt = Find<Label>(root, "BuildToletPriceTxt");
+  if (!_buyToletInfoTxt) _buyToletInfoTxt = Find<Label>(root, "BuyToletInfoTxt");
+
+  if (GameObject* group = _popupGroup.Get()) group->SetActive(false);
+  Ref<RestroomInfoPopup> self(this);
+  if (Button* close = _closePopupBtn.Get()) close->AddListener([self] {
+      if (RestroomInfoPopup* p = self.Get()) p->ClosePopup();
+    });
+}
+
+void RestroomInfoPopup::Start() {
+  MessageBus::Current().AddListener(
+      ConstString::OpenPopupConstruction,
+      [this](const Message& m) {
+        std::optional<ConstructionType> type = m.Get<ConstructionType>();
+        if (type && *type == ConstructionType::RESTROOM) OpenPopup();
+      },
+      Id());
+}
+
+void RestroomInfoPopup::Listen(const std::string& name, MessageHandler handler) {
+  _openListeners.push_back(MessageBus::Current().AddListener(name, std::move(handler), Id()));
+}
+
+void RestroomInfoPopup::OpenPopup() {
+  // Already open: the listeners are registered once per opening.
+  if (IsOpen()) return;
+  if (GameObject* group = _popupGroup.Get()) group->SetActive(true);
+  Listen(ConstString::EventTotalMoneyChange, [this](const Message&) {
+    PaintLevelButton();
+    PaintToiletButton();
+  });
+  Listen(ConstString::CloseAllPopup, [this](const Message&) { ClosePopup(); });
+  Listen(RestroomUpgrade::kReduceTime, [this](const Message&) { OnUpgradeLevel(); });
+  Listen(RestroomUpgrade::kSeating, [this](const Message&) { OnBuyToilet(); });
+
+  SetText(_maxLevelTxt, kLevelPrefix + std::to_string(Data().LevelMax));
+  SetText(_durationTxt, kDuration);
+  PaintLevelButton();
+  PaintToiletButton();
+}
+
+void RestroomInfoPopup::ClosePopup() {
+  if (!IsOpen()) return;
+  if (GameObject* group = _popupGroup.Get()) group->SetActive(false);
+  std::vector<ListenerId> listeners = std::move(_openListeners);
+  _openListeners.clear();
+  MessageBus::Current().Send(ConstString::ClosePopupConstruction);
+  for (ListenerId id : listeners) MessageBus::Current().RemoveListener(id);
+}
+
+void RestroomInfoPopup::PaintLevelButton() {
+  const RestroomData& data = Data();
+  const int level = GameDataManager::currentLevelRestroom();
+  const bool atMax = LevelAtMax(data, level);
+  bool acceptable = false;
+  if (atMax) {
+    SetText(_upgradeRestroomPriceTxt, Localization::Get(kMaxKey));
+  } else {
+    const double price = LevelPrice(data, level);
+    SetText(_upgradeRestroomPriceTxt, EconomyManager::ConvertToFormatCurrency(price));
+    acceptable = price <= GameDataManager::totalMoney();
+  }
+  if (Button* b = _upgradeRestroomBtn.Get(); b && _upgradeRestroomImg)
+    PaintPurchaseButton(*b, *_upgradeRestroomImg.Get(), nullptr, nullptr, ObjectOf(_upgradeRestroomInfoTxt), atMax,
+                        acceptable);
+  // The shown level is one past the stored one, and the bar is full at the last level.
+  const int shown = std::min(level + 1, data.LevelMax);
+  SetText(_currentLevelTxt, kLevelPrefix + std::to_string(shown));
+  if (Image* bar = _bgFillAmountLevelImg.Get())
+    bar->SetFillAmount(data.LevelMax > 0 ? static_cast<float>(shown) / static_cast<float>(data.LevelMax) : 1.f);
+}
+
+void RestroomInfoPopup::PaintToiletButton() {
+  const RestroomData& data = Data();
+  const int toilets = GameDataManager::currentToilet();
+  const bool atMax = ToiletAtMax(data, toilets);
+  bool acceptable = false;
+  if (atMax) {
+    SetText(_buyToletPriceTxt, Localization::Get(kMaxKey));
+  } else {
+    const double price = data.LstPriceToilet[static_cast<std::size_t>(toilets)];
+    SetText(_buyToletPriceTxt, PlainNumber(price));
+    acceptable = price <= GameDataManager::totalMoney();
+  }
+  if (Button* b = _buyToletBtn.Get(); b && _buyToletImg)
+    PaintPurchaseButton(*b, *_buyToletImg.Get(), nullptr, nullptr, ObjectOf(_buyToletInfoTxt), atMax, acceptable);
+  SetText(_restroomTxt, std::to_string(toilets) + kToiletTotal);
+}
+
+void RestroomInfoPopup::OnUpgradeLevel() {
+  const RestroomData& data = Data();
+  const int level = GameDataManager::currentLevelRestroom();
+  if (LevelAtMax(data, level)) return;
+  const double price = LevelPrice(data, level);
+  if (GameDataManager::totalMoney() < price) return;
+  GameDataManager::SetCurrentLevelRestroom(level + 1);
+  GameDataManager::SetTotalMoney(GameDataManager::totalMoney() - price);
+}
+
+void RestroomInfoPopup::OnBuyToilet() {
+  const RestroomData& data = Data();
+  const int toilets = GameDataManager::currentToilet();
+  if (ToiletAtMax(data, toilets)) return;
+  const double price = data.LstPriceToilet[static_cast<std::size_t>(toilets)];
+  if (GameDataManager::totalMoney() < price) return;
+  GameDataManager::SetCurrentToilet(toilets + 1);
+  GameDataManager::SetTotalMoney(GameDataManager::totalMoney() - price);
+}
+
+}  // namespace cretacea
