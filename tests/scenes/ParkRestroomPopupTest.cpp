@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,6 +90,14 @@ class ParkRestroomPopupTest : public ParkTest {
     ASSERT_TRUE(InputInjector::TapObject(name)) << name;
     host.Step(2);
   }
+  // Other popups carry children of the same names ("ClosePopup", "BgFillAmount"): look inside this one.
+  GameObject* InPopup(const std::string& name) const { return popup->gameObject()->FindChildByName(name); }
+  void TapInPopup(const std::string& name) {
+    std::optional<Vec2> at = InputInjector::ScreenPointOf(InPopup(name));
+    ASSERT_TRUE(at.has_value()) << name;
+    InputInjector::TapAt(*at);
+    host.Step(2);
+  }
   void TapRestroom() {
     GameObject* go = World::Current().Find("Restroom");
     ASSERT_NE(go, nullptr);
@@ -95,13 +105,13 @@ class ParkRestroomPopupTest : public ParkTest {
     host.Step();
     Tap("Restroom");
   }
-  static std::string Text(const std::string& name) {
-    GameObject* go = World::Current().Find(name);
+  std::string Text(const std::string& name) const {
+    GameObject* go = InPopup(name);
     Label* l = go ? go->GetComponent<Label>() : nullptr;
     return l ? l->text() : "<none>";
   }
-  static Button* ButtonOf(const std::string& name) {
-    GameObject* go = World::Current().Find(name);
+  Button* ButtonOf(const std::string& name) const {
+    GameObject* go = InPopup(name);
     return go ? go->GetComponent<Button>() : nullptr;
   }
   static const RestroomData& Restroom() { return GameDataManager::Assets().restroomData; }
@@ -126,11 +136,11 @@ TEST_F(ParkRestroomPopupTest, TapOpensAtOnceAndBuysALevelAtItsShownPrice) {
   EXPECT_EQ(Text("DurationTxt"), "12S");
   EXPECT_EQ(Text("RestroomTxt"), "1/8");
   EXPECT_EQ(Text("BuildToletPriceTxt"), RestroomInfoPopup::PlainNumber(data.LstPriceToilet.at(1)));
-  EXPECT_FLOAT_EQ(World::Current().Find("BgFillAmount")->GetComponent<Image>()->fillAmount(), 2.f / data.LevelMax);
+  EXPECT_FLOAT_EQ(InPopup("BgFillAmount")->GetComponent<Image>()->fillAmount(), 2.f / data.LevelMax);
 
   const double price = RestroomInfoPopup::LevelPrice(data, 1);
   EXPECT_EQ(Text("UpgradeRestroomPriceTxt"), EconomyManager::ConvertToFormatCurrency(price));
-  Tap("UpgradeRestroomBtn");
+  TapInPopup("UpgradeRestroomBtn");
   EXPECT_EQ(GameDataManager::currentLevelRestroom(), 2);
   EXPECT_DOUBLE_EQ(GameDataManager::totalMoney(), 1e6 - price);
   EXPECT_EQ(Text("CurrentLevelTxt"), "LEVEL 3");
@@ -140,7 +150,7 @@ TEST_F(ParkRestroomPopupTest, TapOpensAtOnceAndBuysALevelAtItsShownPrice) {
   EXPECT_NE(World::Current().Find("Restroom"), nullptr);
 
   // The back key leaves it open; its close button closes it at once and tells the park.
-  Tap("ClosePopup");
+  TapInPopup("ClosePopup");
   EXPECT_FALSE(popup->IsOpen());
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(Common::LstBtnClose.size(), backKeys);
@@ -157,7 +167,7 @@ TEST_F(ParkRestroomPopupTest, ToiletPurchaseAndTheTwoMaximums) {
   ASSERT_TRUE(popup->IsOpen());
 
   const double toilet = data.LstPriceToilet.at(1);
-  Tap("BuildToletBtn");
+  TapInPopup("BuildToletBtn");
   EXPECT_EQ(GameDataManager::currentToilet(), 2);
   EXPECT_DOUBLE_EQ(GameDataManager::totalMoney(), 1e9 - toilet);
   EXPECT_EQ(Text("RestroomTxt"), "2/8");
