@@ -38,6 +38,11 @@ const char* const kCodeKeys[] = {
     "hud_islands",
     "hud_marketing",
     "hud_settings",
+    "level",             // the entrance popup's booth rows
+    "client_attack_to",
+    "max",
+    "entrance_tickets",
+    "upgrade_check_in",
 };
 
 // Every key the data assets name for a label, as the game's loaders read them.
