@@ -18,6 +18,7 @@
 #include "ui/PaintPurchaseButton.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <map>
 
@@ -31,11 +32,12 @@ std::string OneDecimal(float value) {
   return buf;
 }
 
-// Seconds per visitor as plain decimal text ("1.5", "0.75").
+// Seconds per visitor as the shortest decimal text that reads back as the same number ("1.5", "0.75").
 std::string DefaultDecimal(float value) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(value));
-  return buf;
+  auto [end, error] = std::to_chars(buf, buf + sizeof buf, value);
+  if (error != std::errc()) return "0";
+  return std::string(buf, end);
 }
 
 template <class T>

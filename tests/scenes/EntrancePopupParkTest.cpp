@@ -39,7 +39,7 @@ class EntrancePopupParkTest : public ParkTest {
 
   void Open() {
     OpenGame();
-    host.RunFor(1.5);
+    host.RunFor(3.5);  // past the loading overlay, which holds the taps
   }
   static void LookAt(const std::string& name) {
     GameObject* go = World::Current().Find(name);
@@ -66,8 +66,8 @@ TEST_F(EntrancePopupParkTest, ATapOnABoothOpensThePopupWhoseUpgradesTakeMoneyAnd
   EXPECT_EQ(row->gameObject()->FindChildByName("IndexBuildingTxt")->GetComponent<Label>()->text(), "01");
 
   GameDataManager::SetTotalMoney(1e12);
-  LookAt("TicketBooth1");
-  ASSERT_TRUE(InputInjector::TapObject("TicketBooth1"));
+  LookAt("TicketBooth3");
+  ASSERT_TRUE(InputInjector::TapObject("TicketBooth3"));
   host.RunFor(0.6);
   EntranceTicketInfoPopup* popup = Popup();
   ASSERT_NE(popup, nullptr);

@@ -88,8 +88,10 @@ TEST_F(ParkPopupProtocolTest, TapsOnTheParksConstructionsAskForTheirPopups) {
     // Until its popup has closed, the park takes no taps.
     Tap("Section1 Site");
     EXPECT_EQ(asked.size(), 1u);
+    // Closing every popup (one that opened sends the popup-closed message itself) frees the park again.
+    MessageBus::Current().Send("CloseAllPopup");
     MessageBus::Current().Send("ClosePopupConstruction");
-    host.Step();
+    host.RunFor(0.5);
   }
 
   // A pan that ends over the roller coaster asks for nothing; the next tap does.
