@@ -30,6 +30,7 @@
 #include "scenes/BackupAttractions.h"
 #include "scenes/BackupCarPark.h"
 #include "scenes/BackupCarParkPopup.h"
+#include "scenes/BackupEntrancePopup.h"
 #include "scenes/BackupHud.h"
 #include "scenes/BackupRestroomPopup.h"
 #include "scenes/BackupSideStops.h"
@@ -463,6 +464,7 @@ void BuildBackupScene() {
   BuildBackupHud();
   BuildCarParkPopup();
   BuildRestroomPopup();
+  BuildEntrancePopup();
   BuildIslandBanner();
   BuildVisitorRoad();
 }

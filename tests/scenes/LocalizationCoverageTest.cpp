@@ -45,6 +45,9 @@ const char* const kCodeKeys[] = {
     "car_park_more_spaces",
     "car_park_camera",
     "car_park_guard",
+    "client_attack_to",
+    "entrance_tickets",
+    "upgrade_check_in",
 };
 
 // Every key the data assets name for a label, as the game's loaders read them.

@@ -95,7 +95,7 @@ TEST_F(ParkPopupProtocolTest, TapsOnTheParksConstructionsAskForTheirPopups) {
       if (popup->IsShown()) popup->ClosePopup();
     host.RunFor(0.6);
     MessageBus::Current().Send("ClosePopupConstruction");
-    host.Step();
+    host.RunFor(0.5);
   }
 
   // A pan that ends over the roller coaster asks for nothing; the next tap does.

@@ -1,0 +1,179 @@
+// An entrance-booth row: its texts, its line mark and its check-in upgrade.
+#include "ui/TicketBuildingUI.h"
+
+#include "core/AudioManager.h"
+#include "core/ConstString.h"
+#include "core/EconomyManager.h"
+#include "core/GameDataAssets.h"
+#include "core/GameDataManager.h"
+#include "core/Util.h"
+#include "platform/bus/Message.h"
+#include "platform/localization/Localization.h"
+#include "platform/log/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LocalizedText.h"
+#include "ui/PaintPurchaseButton.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <map>
+
+namespace cretacea {
+namespace {
+
+// Visitors per minute with one decimal ("12.5").
+std::string OneDecimal(float value) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(value));
+  return buf;
+}
+
+// Seconds per visitor as the shortest decimal text that reads back as the same number ("1.5", "0.75").
+std::string DefaultDecimal(float value) {
+  char buf[32];
+  auto [end, error] = std::to_chars(buf, buf + sizeof buf, value);
+  if (error != std::errc()) return "0";
+  return std::string(buf, end);
+}
+
+template <class T>
+Ref<T> FindIn(GameObject* root, const char* name) {
+  GameObject* child = root->FindChildByName(name);
+  if (!child) {
+    Log::Error("Booth row: child \"{}\" is missing", name);
+    return {};
+  }
+  if constexpr (std::is_same_v<T, GameObject>) {
+    return Ref<T>(child);
+  } else {
+    return Ref<T>(child->GetComponent<T>());
+  }
+}
+
+}  // namespace
+
+void TicketBuildingUI::InitData(const TicketBuildingData& data) {
+  ticketBuildingDataData = data;
+  StopRoutine(_sendDelay);
+  Ref<TicketBuildingUI> self(this);
+  _sendDelay = Util::DelayFromSecond(1.f, [self] {
+    if (TicketBuildingUI* row = self.Get()) row->SendDurationTicketEntrance();
+  });
+  FindChildren();
+  FillRow();
+  if (_bound) return;
+  _bound = true;
+  MessageBus& bus = MessageBus::Current();
+  bus.AddListener(ConstString::EventTotalMoneyChange, [this](const Message&) { RepaintUpgradeButton(); }, Id());
+  bus.AddListener(
+      ConstString::UpdateQueueTicketEntrance + std::to_string(indexBuilding),
+      [this](const Message& m) {
+        if (auto n = m.GetInt()) SetQueue(*n);
+      },
+      Id());
+  if (Button* b = _upgradeBtn.Get()) {
+    Ref<TicketBuildingUI> row(this);
+    b->AddListener([row] {
+      if (TicketBuildingUI* r = row.Get()) r->UpgradeTimeTicket();
+    });
+  }
+}
+
+void TicketBuildingUI::OnDestroy() { StopRoutine(_sendDelay); }
+
+void TicketBuildingUI::FindChildren() {
+  GameObject* root = gameObject();
+  _upgradePriceTxt = FindIn<Label>(root, "UpgradePriceTxt");
+  _upgradePriceInfoTxt = FindIn<GameObject>(root, "UpgradePriceInfoTxt");
+  _userAttendedInfo = FindIn<LocalizedText>(root, "UserAttendedInfo");
+  _upgradeBtn = FindIn<Button>(root, "UpgradeBtn");
+  _upgradeImg = FindIn<Image>(root, "UpgradeBtn");
+  _peopleInQueueTxt = FindIn<Label>(root, "PeopleInQueueTxt");
+  _levelBuildingTxt = FindIn<LocalizedText>(root, "LevelBuildingTxt");
+  _indexBuildingTxt = FindIn<Label>(root, "IndexBuildingTxt");
+  _overLoadStatus = FindIn<GameObject>(root, "OverLoadStatus");
+  _normalStatus = FindIn<GameObject>(root, "NormalStatus");
+  _goodStatus = FindIn<GameObject>(root, "GoodStatus");
+  _maxObj = FindIn<GameObject>(root, "MaxObj");
+}
+
+void TicketBuildingUI::FillRow() {
+  _currentLevel = GameDataManager::GetLevelEntranceTicket(indexBuilding);
+  const std::string rate = OneDecimal(EconomyManager::GetClientAttendedInTimeTicketEntrance(indexBuilding));
+  if (LocalizedText* t = _userAttendedInfo.Get()) t->SetKey("client_attack_to#" + rate + "/min");
+  ShowLevelText();
+  if (Label* t = _indexBuildingTxt.Get()) t->SetText("0" + std::to_string(indexBuilding + 1));
+  if (GameObject* g = _goodStatus.Get()) g->SetActive(true);
+  if (GameObject* g = _normalStatus.Get()) g->SetActive(false);
+  if (GameObject* g = _overLoadStatus.Get()) g->SetActive(false);
+  RepaintUpgradeButton();
+}
+
+void TicketBuildingUI::ShowLevelText() {
+  if (LocalizedText* t = _levelBuildingTxt.Get()) t->SetKey("level#" + std::to_string(_currentLevel + 1));
+}
+
+// The last authored level is the maximum; a stored level past it (data shortened) counts as the maximum.
+bool TicketBuildingUI::AtMax() const { return _currentLevel >= ticketBuildingDataData.MaxLevel - 1; }
+
+void TicketBuildingUI::RepaintUpgradeButton() {
+  _curCost = EconomyManager::CalculatorCostTicketEntrance(indexBuilding).value_or(0.0);
+  const bool atMax = AtMax();
+  if (!atMax) {
+    if (Label* t = _upgradePriceTxt.Get()) t->SetText(EconomyManager::ConvertToFormatCurrency(_curCost));
+  } else {
+    ShowLevelText();
+  }
+  Button* button = _upgradeBtn.Get();
+  Image* image = _upgradeImg.Get();
+  if (!button || !image) return;
+  GameObject* price = _upgradePriceTxt ? _upgradePriceTxt->gameObject() : nullptr;
+  PaintPurchaseButton(*button, *image, price, _maxObj.Get(), _upgradePriceInfoTxt.Get(), atMax,
+                      _curCost <= GameDataManager::totalMoney());
+}
+
+void TicketBuildingUI::UpgradeTimeTicket() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSound(kClickSound);
+  if (GameDataManager::totalMoney() < _curCost || AtMax()) return;
+  const double cost = _curCost;
+  ++_currentLevel;
+  GameDataManager::SetLevelEntranceTicket(indexBuilding, _currentLevel);
+  const std::string rate = OneDecimal(EconomyManager::GetClientAttendedInTimeTicketEntrance(indexBuilding));
+  if (LocalizedText* t = _userAttendedInfo.Get()) t->SetKey("client_attack_to#" + rate + "/min");
+  ShowLevelText();
+  GameDataManager::SetTotalMoney(GameDataManager::totalMoney() - cost);
+  SendDurationTicketEntrance();
+  int highest = 0;
+  for (int i = 0; i < GameDataManager::currentAmountEntranceTicket(); ++i)
+    highest = std::max(highest, GameDataManager::GetLevelEntranceTicket(i));
+  if (GameDataManager::GetLevelQuestEntranceTicket(indexBuilding) < _currentLevel) {
+    GameDataManager::SetLevelQuestEntranceTicket(indexBuilding, _currentLevel);
+    MessageBus::Current().Send("ENTRANCE_TICKETSLEVEL_HIGHEST_TICKET", highest);
+  }
+}
+
+void TicketBuildingUI::SendDurationTicketEntrance() {
+  StringMap payload{{"indexBuilding", std::to_string(indexBuilding)},
+                    {"duration", DefaultDecimal(EconomyManager::GetTimeCheckInTicketEntrance(indexBuilding))}};
+  MessageBus::Current().Send(ConstString::UpgradeEntrance, payload);
+}
+
+void TicketBuildingUI::SetQueue(int visitors) {
+  const int maxQueue = GameDataManager::Assets().ticketBuildingData->maxQueue;
+  const float p = maxQueue > 0 ? static_cast<float>(visitors) * 100.f / static_cast<float>(maxQueue) : 0.f;
+  if (maxQueue <= 0) Log::Error("Entrance data: maxQueue is {}; every line shows as good", maxQueue);
+  const bool overload = p >= kOverloadPercent;
+  const bool normal = !overload && p >= kNormalPercent;
+  if (GameObject* g = _goodStatus.Get()) g->SetActive(!overload && !normal);
+  if (GameObject* g = _normalStatus.Get()) g->SetActive(normal);
+  if (GameObject* g = _overLoadStatus.Get()) g->SetActive(overload);
+  if (Label* t = _peopleInQueueTxt.Get()) t->SetText(std::to_string(visitors));
+  amountUserInQueue = visitors;
+  MessageBus::Current().Send(ConstString::CheckAdsFreeCheckIn);
+}
+
+}  // namespace cretacea
