@@ -29,6 +29,7 @@
 #include "core/TextureManager.h"
 #include "scenes/BackupAttractions.h"
 #include "scenes/BackupCarPark.h"
+#include "scenes/BackupGameInParkPopup.h"
 #include "scenes/BackupHud.h"
 #include "scenes/BackupSideStops.h"
 #include "scenes/ParkSceneComponents.h"
@@ -459,6 +460,7 @@ void BuildBackupScene() {
   BuildEffects();
   BuildIslandLook();
   BuildBackupHud();
+  BuildGameInParkPopup();
   BuildIslandBanner();
   BuildVisitorRoad();
 }
