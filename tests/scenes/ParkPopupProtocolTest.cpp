@@ -88,6 +88,9 @@ TEST_F(ParkPopupProtocolTest, TapsOnTheParksConstructionsAskForTheirPopups) {
     // Until its popup has closed, the park takes no taps.
     Tap("Section1 Site");
     EXPECT_EQ(asked.size(), 1u);
+    // A popup that opened closes itself and tells the park; for the others the test tells it.
+    MessageBus::Current().Send("CloseAllPopup");
+    host.RunFor(1.0);
     MessageBus::Current().Send("ClosePopupConstruction");
     host.Step();
   }
