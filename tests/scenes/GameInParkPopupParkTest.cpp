@@ -7,6 +7,7 @@
 #include "core/Common.h"
 #include "core/EconomyManager.h"
 #include "core/GameDataManager.h"
+#include "platform/bus/MessageBus.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputInjector.h"
 #include "platform/object/GameObject.h"
@@ -101,6 +102,25 @@ TEST_F(GameInParkPopupParkTest, ATapOpensTheCoastersPopupAndItsButtonsUpgradeThe
   Input::FeedBackKey(false);
   host.RunFor(1.0);
   EXPECT_EQ(popup->state(), ConstructionPopupBase::State::Closed);
+}
+
+TEST_F(GameInParkPopupParkTest, AfterAnIslandResetUpgradesUpToTheOldQuestMarkSendNoQuestMessage) {
+  OpenGame();
+  host.RunFor(3.5);
+  const ConstructionType coaster = ConstructionType::ROLLER_COASTER;
+  GameDataManager::SetLevelTicketPriceConstruction(coaster, 0);
+  GameDataManager::SetLevelQuestTicketPriceConstruction(coaster, 2);
+  GameDataManager::SetTotalMoney(1e12);
+  int quests = 0;
+  MessageBus::Current().AddListener("ROLLER_COASTERLEVEL", [&](const Message&) { ++quests; });
+  TapCoaster();
+  for (int i = 0; i < 3; ++i) {
+    MessageBus::Current().Send("ROLLER_COASTER_UPGRADE_TICKET_PRICE");
+    host.Step();
+  }
+  EXPECT_EQ(GameDataManager::GetLevelTicketPriceGame(coaster), 3);
+  EXPECT_EQ(quests, 1) << "only the level past the old mark";
+  EXPECT_EQ(GameDataManager::GetLevelQuestTicketPriceGame(coaster), 3);
 }
 
 }  // namespace
