@@ -13,6 +13,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "ui/GameInParkInfoPopup.h"
 
@@ -121,6 +123,26 @@ TEST_F(GameInParkPopupParkTest, AfterAnIslandResetUpgradesUpToTheOldQuestMarkSen
   EXPECT_EQ(GameDataManager::GetLevelTicketPriceGame(coaster), 3);
   EXPECT_EQ(quests, 1) << "only the level past the old mark";
   EXPECT_EQ(GameDataManager::GetLevelQuestTicketPriceGame(coaster), 3);
+}
+
+TEST_F(GameInParkPopupParkTest, ASeatUpgradeAboveTheShownLevelIsLockedEvenWithMoney) {
+  OpenGame();
+  host.RunFor(3.5);
+  const ConstructionType coaster = ConstructionType::ROLLER_COASTER;
+  const GameInParkData* data = GameDataManager::GetGameInParkDataFromConstructionType(coaster);
+  ASSERT_NE(data, nullptr);
+  const auto& rows = data->LevelUpgradeData.lstPriceUpgradeSeatsData;
+  int s = 0;
+  while (s < int(rows.size()) && rows[size_t(s)].level <= 1) ++s;
+  ASSERT_LT(s, int(rows.size())) << "the data has a seat row behind a level";
+  GameDataManager::SetLevelSeatConstruction(coaster, s);
+  GameDataManager::SetLevelTicketPriceConstruction(coaster, 0);
+  GameDataManager::SetTotalMoney(1e12);
+  TapCoaster();
+  auto* button = World::Current().Find("IncreaseSeatingBtn")->GetComponent<Button>();
+  EXPECT_FALSE(button->interactable());
+  EXPECT_EQ(TextOf("ContentLockUpgradeSeatingTxt"), "Lv" + std::to_string(rows[size_t(s)].level));
+  EXPECT_EQ(World::Current().Find("IconSeating")->GetComponent<Image>()->sprite(), "icon_lock");
 }
 
 }  // namespace
