@@ -31,6 +31,7 @@
 #include "scenes/BackupCarPark.h"
 #include "scenes/BackupCarParkPopup.h"
 #include "scenes/BackupEntrancePopup.h"
+#include "scenes/BackupGameInParkPopup.h"
 #include "scenes/BackupHud.h"
 #include "scenes/BackupRestroomPopup.h"
 #include "scenes/BackupSideStops.h"
@@ -465,6 +466,7 @@ void BuildBackupScene() {
   BuildCarParkPopup();
   BuildRestroomPopup();
   BuildEntrancePopup();
+  BuildGameInParkPopup();
   BuildIslandBanner();
   BuildVisitorRoad();
 }
