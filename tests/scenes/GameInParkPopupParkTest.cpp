@@ -32,8 +32,13 @@ class GameInParkPopupParkTest : public ParkTest {
  protected:
   GameInParkPopupParkTest() : ParkTest(21) {}
 
+  // Other popups carry children of the same names ("PriceTxt", "QueueTxt"): look inside this one.
+  static GameObject* InPopup(const std::string& name) {
+    auto* popup = World::Current().FindObjectOfType<GameInParkInfoPopup>(true);
+    return popup ? popup->gameObject()->FindChildByName(name) : nullptr;
+  }
   static std::string TextOf(const std::string& name) {
-    GameObject* go = World::Current().Find(name);
+    GameObject* go = InPopup(name);
     Label* l = go ? go->GetComponent<Label>() : nullptr;
     return l ? l->text() : std::string("<missing>");
   }
@@ -139,10 +144,10 @@ TEST_F(GameInParkPopupParkTest, ASeatUpgradeAboveTheShownLevelIsLockedEvenWithMo
   GameDataManager::SetLevelTicketPriceConstruction(coaster, 0);
   GameDataManager::SetTotalMoney(1e12);
   TapCoaster();
-  auto* button = World::Current().Find("IncreaseSeatingBtn")->GetComponent<Button>();
+  auto* button = InPopup("IncreaseSeatingBtn")->GetComponent<Button>();
   EXPECT_FALSE(button->interactable());
   EXPECT_EQ(TextOf("ContentLockUpgradeSeatingTxt"), "Lv" + std::to_string(rows[size_t(s)].level));
-  EXPECT_EQ(World::Current().Find("IconSeating")->GetComponent<Image>()->sprite(), "icon_lock");
+  EXPECT_EQ(InPopup("IconSeating")->GetComponent<Image>()->sprite(), "icon_lock");
 }
 
 }  // namespace
