@@ -1,6 +1,7 @@
 // The car park's popup on the park's screen canvas: a dimmed park behind a rounded panel with the
 // car park's figures, its level bar and its three purchase rows.
 #include "scenes/BackupCarParkPopup.h"
+#include "scenes/UiRecipes.h"
 
 #include "core/ConstructionType.h"
 #include "platform/log/Log.h"
@@ -22,19 +23,14 @@
 namespace cretacea {
 namespace {
 
+using ui_recipe::Obj;
+
 using nlohmann::json;
 
 constexpr float kPanelWidth = 940.f;
 constexpr float kPanelHeight = 1130.f;
 const Vec4 kDark{0.16f, 0.2f, 0.27f, 1.f};
 
-ObjectRecipe Obj(std::string name, std::vector<ComponentRecipe> components, bool active = true) {
-  ObjectRecipe o;
-  o.name = std::move(name);
-  o.active = active;
-  o.components = std::move(components);
-  return o;
-}
 
 // Placed from the panel's top centre.
 ComponentRecipe At(Vec2 position, Vec2 size) {

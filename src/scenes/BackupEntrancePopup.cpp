@@ -2,6 +2,7 @@
 // ticket income, booth count and visitors per minute in big numbers, the build button, and under them a
 // scrolling list of booth rows; the park dims behind it.
 #include "scenes/BackupEntrancePopup.h"
+#include "scenes/UiRecipes.h"
 
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
@@ -23,6 +24,12 @@
 namespace cretacea {
 namespace {
 
+using ui_recipe::Obj;
+using ui_recipe::Rect;
+using ui_recipe::Stretch;
+using ui_recipe::Img;
+using ui_recipe::Text;
+
 using nlohmann::json;
 
 constexpr Vec4 kDarkText{0.23f, 0.2f, 0.26f, 1.f};
@@ -30,38 +37,10 @@ constexpr float kPanelWidth = 960.f;
 constexpr float kPanelHeight = 1400.f;
 constexpr float kRowHeight = 190.f;
 
-ObjectRecipe Obj(std::string name, std::vector<ComponentRecipe> components, bool active = true) {
-  ObjectRecipe o;
-  o.name = std::move(name);
-  o.active = active;
-  o.components = std::move(components);
-  return o;
-}
 
-ComponentRecipe Rect(Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
-  return {"RectTransform",
-          {{"anchorMin", {anchor.x, anchor.y}},
-           {"anchorMax", {anchor.x, anchor.y}},
-           {"pivot", {pivot.x, pivot.y}},
-           {"anchoredPosition", {position.x, position.y}},
-           {"sizeDelta", {size.x, size.y}}}};
-}
 
-ComponentRecipe Stretch() { return {"RectTransform", {{"stretch", true}}}; }
 
-ComponentRecipe Img(const std::string& sprite, bool raycast = false, const char* type = "Simple") {
-  return {"Image", {{"sprite", sprite}, {"raycastTarget", raycast}, {"type", type}, {"preserveAspect", true}}};
-}
 
-ComponentRecipe Text(const std::string& text, float size, Vec4 colour = Vec4(1.f), const char* align = "Center") {
-  return {"Label",
-          {{"text", text},
-           {"fontSize", size},
-           {"bold", true},
-           {"wrap", false},
-           {"align", align},
-           {"colour", {colour.x, colour.y, colour.z, colour.w}}}};
-}
 
 ComponentRecipe Key(const std::string& key) { return {"LocalizedText", {{"key", key}}}; }
 

@@ -1,5 +1,6 @@
 // The attraction popup's layout on the 1080 x 1920 portrait reference, and its components.
 #include "scenes/BackupGameInParkPopup.h"
+#include "scenes/UiRecipes.h"
 
 #include "core/ConstructionType.h"
 #include "platform/log/Log.h"
@@ -21,19 +22,14 @@
 namespace cretacea {
 namespace {
 
+using ui_recipe::Obj;
+
 using nlohmann::json;
 
 constexpr float kPanelWidth = 940.f;
 constexpr float kPanelHeight = 1380.f;
 const Vec4 kInk{0.23f, 0.2f, 0.3f, 1.f};
 
-ObjectRecipe Obj(std::string name, std::vector<ComponentRecipe> components, bool active = true) {
-  ObjectRecipe o;
-  o.name = std::move(name);
-  o.active = active;
-  o.components = std::move(components);
-  return o;
-}
 
 ComponentRecipe Rect(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
   return {"RectTransform",

@@ -3,6 +3,7 @@
 // bottom, each with its name underneath; then the popups' panel, the loading overlay and the click
 // blocker over everything.
 #include "scenes/BackupHud.h"
+#include "scenes/UiRecipes.h"
 
 #include "platform/input/PointerRouter.h"
 #include "platform/localization/Localization.h"
@@ -27,6 +28,12 @@
 namespace cretacea {
 namespace {
 
+using ui_recipe::Obj;
+using ui_recipe::Rect;
+using ui_recipe::Stretch;
+using ui_recipe::Img;
+using ui_recipe::Text;
+
 using nlohmann::json;
 
 // Top and bottom margins keep clear of a phone's notch and home bar; the side margin of its rounded
@@ -41,38 +48,10 @@ constexpr float kButtonStep = 196.f;
 // A button's name may be wider than the button, but stays on screen beside the side margin.
 constexpr float kCaptionWidth = 184.f;
 
-ObjectRecipe Obj(std::string name, std::vector<ComponentRecipe> components, bool active = true) {
-  ObjectRecipe o;
-  o.name = std::move(name);
-  o.active = active;
-  o.components = std::move(components);
-  return o;
-}
 
-ComponentRecipe Rect(Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
-  return {"RectTransform",
-          {{"anchorMin", {anchor.x, anchor.y}},
-           {"anchorMax", {anchor.x, anchor.y}},
-           {"pivot", {pivot.x, pivot.y}},
-           {"anchoredPosition", {position.x, position.y}},
-           {"sizeDelta", {size.x, size.y}}}};
-}
 
-ComponentRecipe Stretch() { return {"RectTransform", {{"stretch", true}}}; }
 
-ComponentRecipe Img(const std::string& sprite, bool raycast = false, const char* type = "Simple") {
-  return {"Image", {{"sprite", sprite}, {"raycastTarget", raycast}, {"type", type}, {"preserveAspect", true}}};
-}
 
-ComponentRecipe Text(const std::string& text, float size, Vec4 colour = Vec4(1.f), const char* align = "Center") {
-  return {"Label",
-          {{"text", text},
-           {"fontSize", size},
-           {"bold", true},
-           {"wrap", false},
-           {"align", align},
-           {"colour", {colour.x, colour.y, colour.z, colour.w}}}};
-}
 
 // A button's name under it: white bold text on a soft dark shadow, shrunk to fit long translations.
 void AddCaption(ObjectRecipe& button, const std::string& key, float buttonSize) {

@@ -2,6 +2,7 @@
 // bar, the level with its bar, the toilets and the visit time in rows, two wide purchase buttons with a
 // coin and the price, and a red round close button at the panel's corner.
 #include "scenes/BackupRestroomPopup.h"
+#include "scenes/UiRecipes.h"
 
 #include "core/ConstructionType.h"
 #include "platform/log/Log.h"
@@ -20,18 +21,13 @@
 namespace cretacea {
 namespace {
 
+using ui_recipe::Obj;
+
 using nlohmann::json;
 
 constexpr Vec2 kPanelSize{900.f, 1100.f};
 constexpr Vec4 kDarkText{0.22f, 0.25f, 0.3f, 1.f};
 
-ObjectRecipe Obj(std::string name, std::vector<ComponentRecipe> components, bool active = true) {
-  ObjectRecipe o;
-  o.name = std::move(name);
-  o.active = active;
-  o.components = std::move(components);
-  return o;
-}
 
 ComponentRecipe Rect(Vec2 anchor, Vec2 position, Vec2 size) {
   return {"RectTransform",
