@@ -213,15 +213,29 @@ TEST_F(XvfbWindowTest, TheWindowShowsTheParkAndAPressedButtonDarkens) {
   if (!button) GTEST_SKIP() << "the window shows the park; there is no button on a screen canvas to press yet";
   const int cx = x + static_cast<int>(centre.x), cy = y + static_cast<int>(kH - centre.y);
   ASSERT_TRUE(display.Xdotool("mousemove " + std::to_string(cx) + " " + std::to_string(cy)));
-  std::this_thread::sleep_for(std::chrono::milliseconds(150));
-  std::optional<PixelBuffer> before = display.Grab(&error);
-  ASSERT_TRUE(before.has_value()) << error;
+  // On a busy machine the game may still be fading its loading overlay: measure the button once two
+  // grabs a moment apart agree.
+  std::optional<PixelBuffer> before;
+  for (int i = 0; i < 25 && !before; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    std::optional<PixelBuffer> a = display.Grab(&error);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    std::optional<PixelBuffer> b = display.Grab(&error);
+    if (a && b && MeanLuminance(*a, tinted, x, y) == MeanLuminance(*b, tinted, x, y)) before = std::move(b);
+  }
+  ASSERT_TRUE(before.has_value()) << "the button never stood still: " << error;
+  const double was = MeanLuminance(*before, tinted, x, y);
   ASSERT_TRUE(display.Xdotool("mousedown 1"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(kPressMilliseconds));
-  std::optional<PixelBuffer> pressed = display.Grab(&error);
+  // The pressed tint shows within a few frames; a loaded machine may take longer to draw them.
+  std::optional<PixelBuffer> pressed;
+  double now = was;
+  for (int waited = 0; waited < 3000 && now >= was - 8.0; waited += kPressMilliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPressMilliseconds));
+    pressed = display.Grab(&error);
+    if (pressed) now = MeanLuminance(*pressed, tinted, x, y);
+  }
   display.Xdotool("mouseup 1");
   ASSERT_TRUE(pressed.has_value()) << error;
-  const double was = MeanLuminance(*before, tinted, x, y), now = MeanLuminance(*pressed, tinted, x, y);
   EXPECT_LT(now, was - 8.0) << buttonName << " at " << cx << "," << cy << " did not darken: " << Keep(*before, "before")
                             << " " << Keep(*pressed, "pressed");
   EXPECT_TRUE(game.running()) << ReadAll(dir / "game.log");
