@@ -76,10 +76,12 @@ ObjectRecipe Localized(std::string name, ComponentRecipe rect, const std::string
 }
 
 // A figure of the car park: its icon and its big number.
-ObjectRecipe Figure(const std::string& textName, const std::string& icon, Vec2 position) {
+// With a sparkle prefix, the figure's purchase effects sit on it.
+ObjectRecipe Figure(const std::string& textName, const std::string& icon, Vec2 position, const char* sparkle = nullptr) {
   ObjectRecipe chip = Obj(textName + "Chip", {At(position, {420.f, 100.f}), Img(UiSprites::kPanelDark)});
   chip.Child(Obj("Icon", {Centre({-160.f, 0.f}, {72.f, 72.f}), Img(icon, Vec4(1.f), false, "Simple")}));
   chip.Child(Obj(textName, {Centre({40.f, 0.f}, {300.f, 70.f}), Text(46.f)}));
+  if (sparkle) ui_recipe::AddSparkle(chip, sparkle);
   return chip;
 }
 
@@ -125,11 +127,13 @@ ObjectRecipe PopupRecipe() {
                                            Img(UiSprites::kBar, Vec4(0.99f, 0.76f, 0.2f, 1.f), false, "Filled")});
   fill.components[1].data["fillMethod"] = "Horizontal";
   track.Child(std::move(fill));
-  track.Child(Obj("SlideBarRtf", {Centre({0.f, 0.f}, {20.f, 70.f}), Img(UiSprites::kBar)}));
+  ObjectRecipe marker = Obj("SlideBarRtf", {Centre({0.f, 0.f}, {20.f, 70.f}), Img(UiSprites::kBar)});
+  ui_recipe::AddSparkle(marker, "SlideBar");
+  track.Child(std::move(marker));
   group.Child(std::move(track));
 
   // Figures: income of a space, spaces, occupied, cars a minute.
-  group.Child(Figure("PriceTxt", UiSprites::kIconCoin, {-220.f, -370.f}));
+  group.Child(Figure("PriceTxt", UiSprites::kIconCoin, {-220.f, -370.f}, "Price"));
   group.Child(Figure("ParkingSpaceTxt", UiSprites::kIconTicket, {220.f, -370.f}));
   group.Child(Figure("OccupiedTxt", UiSprites::kIconVisitor, {-220.f, -490.f}));
   group.Child(Figure("CarEntranceTxt", UiSprites::kIconSpeed, {220.f, -490.f}));

@@ -12,6 +12,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "ui/ButtonUpgrade.h"
 #include "ui/GameInParkInfoPopup.h"
+#include "ui/ItemMultiplier.h"
 #include "ui/PopupAnim.h"
 #include "ui/UiSprites.h"
 
@@ -27,6 +28,10 @@ using ui_recipe::Obj;
 using nlohmann::json;
 
 constexpr float kPanelWidth = 940.f;
+// The base row and the five development stages.
+constexpr int kMilestoneRows = 6;
+
+std::string MilestoneRowName(int i) { return "ItemMultiplier" + std::to_string(i); }
 constexpr float kPanelHeight = 1380.f;
 const Vec4 kInk{0.23f, 0.2f, 0.3f, 1.f};
 
@@ -63,11 +68,13 @@ ObjectRecipe Label(std::string name, Vec2 position, Vec2 size, float fontSize, V
 }
 
 // One figure of the attraction: an icon over its number.
-ObjectRecipe Figure(const char* value, const std::string& icon, float x) {
+// With a sparkle prefix, the figure's purchase effects sit on it.
+ObjectRecipe Figure(const char* value, const std::string& icon, float x, const char* sparkle = nullptr) {
   ObjectRecipe box = Obj(std::string(value) + "Box", {Rect({0.5f, 0.5f}, {x, 390.f}, {200.f, 170.f}),
                                                      Img(UiSprites::kPanelDark, false, "Sliced")});
   box.Child(Obj("Icon", {Rect({0.5f, 0.5f}, {0.f, 28.f}, {76.f, 76.f}), Img(icon)}));
   box.Child(Label(value, {0.f, -48.f}, {190.f, 56.f}, 40.f, Vec4(1.f)));
+  if (sparkle) ui_recipe::AddSparkle(box, sparkle);
   return box;
 }
 
@@ -115,10 +122,10 @@ ObjectRecipe PopupRecipe() {
   x2.children.back().components[1].data["text"] = "x2";
   group.Child(std::move(x2));
 
-  group.Child(Figure("PriceTxt", UiSprites::kIconCoin, -315.f));
+  group.Child(Figure("PriceTxt", UiSprites::kIconCoin, -315.f, "Price"));
   group.Child(Figure("DurationTxt", UiSprites::kIconTime, -105.f));
-  group.Child(Figure("SeatTxt", GameInParkInfoPopup::kUnlockSeatSprite, 105.f));
-  group.Child(Figure("QueueTxt", UiSprites::kIconVisitor, 315.f));
+  group.Child(Figure("SeatTxt", GameInParkInfoPopup::kUnlockSeatSprite, 105.f, "Seat"));
+  group.Child(Figure("QueueTxt", UiSprites::kIconVisitor, 315.f, "Queue"));
 
   // The level bar between two milestones, its marker and the milestone slide.
   group.Child(Label("TitleDescriptionTxt", {0.f, 260.f}, {840.f, 56.f}, 38.f));
@@ -129,7 +136,9 @@ ObjectRecipe PopupRecipe() {
   fill.components[1].data["fillMethod"] = "Horizontal";
   fill.components[1].data["colour"] = {0.99, 0.78, 0.2, 1.0};
   track.Child(std::move(fill));
-  track.Child(Obj("SlideBarRtf", {Rect({0.5f, 0.5f}, {-420.f, 0.f}, {70.f, 70.f}), Img(UiSprites::kGlow)}));
+  ObjectRecipe marker = Obj("SlideBarRtf", {Rect({0.5f, 0.5f}, {-420.f, 0.f}, {70.f, 70.f}), Img(UiSprites::kGlow)});
+  ui_recipe::AddSparkle(marker, "SlideBar");
+  track.Child(std::move(marker));
   ObjectRecipe slide = Obj("SlideLvUp", {Rect({0.5f, 0.5f}, {0.f, 0.f}, {300.f, 60.f}), Img(UiSprites::kBadge)}, false);
   track.Child(std::move(slide));
   group.Child(std::move(track));
@@ -156,6 +165,16 @@ ObjectRecipe PopupRecipe() {
   group.Child(std::move(queue));
 
   ObjectRecipe popupDetail = Obj("PopupDetail", {Stretch(), Img(UiSprites::kPanel, true, "Sliced")}, false);
+  // The milestones: the base row, then one row per development stage.
+  for (int i = 0; i < kMilestoneRows; ++i) {
+    const float y = 470.f - 165.f * static_cast<float>(i);
+    ObjectRecipe row = Obj(MilestoneRowName(i), {Rect({0.5f, 0.5f}, {0.f, y}, {820.f, 140.f}),
+                                                 Img(UiSprites::kPanelDark, false, "Sliced")});
+    row.Child(Obj("IconImg", {Rect({0.5f, 0.5f}, {-330.f, 0.f}, {100.f, 100.f}), Img(UiSprites::MilestoneIcon(1))}));
+    row.Child(Label("LevelTxt", {-120.f, 0.f}, {260.f, 90.f}, 56.f, Vec4(1.f)));
+    row.Child(Label("LevelMultiplierTxt", {220.f, 0.f}, {380.f, 90.f}, 52.f, Vec4(1.f, 0.86f, 0.3f, 1.f)));
+    popupDetail.Child(std::move(row));
+  }
   ObjectRecipe closeDetail = Obj("ClosePopupDetailBtn", {Rect({1.f, 1.f}, {-20.f, 20.f}, {110.f, 110.f}),
                                                          Img(UiSprites::RoundButton("red"), true), {"Button", json::object()}});
   popupDetail.Child(std::move(closeDetail));
@@ -189,6 +208,8 @@ GameObject* BuildGameInParkPopup() {
   AddUpgradeButton(*popup, "UpgradeTicketPriceBtn", &ButtonUpgrade::ticketPrice);
   AddUpgradeButton(*popup, "IncreaseSeatingBtn", &ButtonUpgrade::seating);
   AddUpgradeButton(*popup, "IncreaseQueueBtn", &ButtonUpgrade::queue);
+  for (int i = 0; i < kMilestoneRows; ++i)
+    if (GameObject* row = popup->FindChildByName(MilestoneRowName(i))) row->AddComponent<ItemMultiplier>()->index = i - 1;
   popup->AddComponent<GameInParkInfoPopup>();
   return popup;
 }

@@ -16,7 +16,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiParticles.h"
 #include "ui/PaintPurchaseButton.h"
+#include "ui/PopupParts.h"
 
 #include <cmath>
 #include <cstdio>
@@ -97,6 +99,10 @@ void CarParkInfoPopup::Awake() {
   _upgradeSecurityCameraInfoTxt = Child(root, "UpgradeSecurityCameraInfoTxt");
   _upgradeSecurityGuardInfoTxt = Child(root, "UpgradeSecurityGuardInfoTxt");
   _slideBarStarRtf = Part<RectTransform>(root, "SlideBarRtf");
+  _priceStarParticle = Part<UiParticles>(root, "PriceStarParticle");
+  _priceCircleParticle = Part<UiParticles>(root, "PriceCircleParticle");
+  _slideBarStarParticle = Part<UiParticles>(root, "SlideBarStarParticle");
+  _slideBarCircleParticle = Part<UiParticles>(root, "SlideBarCircleParticle");
 
   _amountCarOccupied = GameDataManager::GetVisitorConstruction(ConstructionType::CAR_PARK);
   MessageBus& bus = MessageBus::Current();
@@ -221,6 +227,10 @@ void CarParkInfoPopup::UpgradeParkingSpace() {
   if (ParkingAtMax()) return;
   const double price = *EconomyManager::CalculatorCarParkSpacingPrice();
   if (GameDataManager::totalMoney() < price) return;
+  PopupParts::Play(_priceCircleParticle);
+  PopupParts::Play(_priceStarParticle);
+  PopupParts::Play(_slideBarStarParticle);
+  PopupParts::Play(_slideBarCircleParticle);
   const int level = GameDataManager::currentLevelParkSpacing() + 1;
   GameDataManager::SetTotalMoney(GameDataManager::totalMoney() - price);
   GameDataManager::SetCurrentLevelParkSpacing(level);
@@ -242,6 +252,8 @@ void CarParkInfoPopup::BuySecurity(bool guard) {
   if (guard ? GameDataManager::isUpgradeSecurityGuard() : GameDataManager::isUpgradeSecurityCamera()) return;
   const double price = guard ? Content().guardCameraPrice : Content().securityCameraPrice;
   if (GameDataManager::totalMoney() < price) return;
+  PopupParts::Play(_priceCircleParticle);
+  PopupParts::Play(_priceStarParticle);
   if (guard) {
     GameDataManager::SetIsUpgradeSecurityGuard(true);
   } else {

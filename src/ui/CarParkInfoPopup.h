@@ -15,6 +15,7 @@ class Button;
 class Image;
 class Label;
 class RectTransform;
+class UiParticles;
 
 class CarParkInfoPopup : public ConstructionPopupBase {
  public:
@@ -40,6 +41,8 @@ class CarParkInfoPopup : public ConstructionPopupBase {
   Ref<Label> _parkingSpacePriceTxt, _securityCameraPriceTxt, _securityGuardPriceTxt;
   Ref<GameObject> _upgradeParkingSpaceInfoTxt, _upgradeSecurityCameraInfoTxt, _upgradeSecurityGuardInfoTxt;
   Ref<RectTransform> _slideBarStarRtf;
+  // The purchases' sparkles.
+  Ref<UiParticles> _priceStarParticle, _priceCircleParticle, _slideBarStarParticle, _slideBarCircleParticle;
 
   // Cars that have arrived since the park opened for the first time (never lowered).
   int amountCarOccupied() const { return _amountCarOccupied; }

@@ -9,12 +9,16 @@
 #include "platform/bus/MessageBus.h"
 #include "platform/localization/Localization.h"
 #include "platform/object/GameObject.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiParticles.h"
 #include "platform/ui/UiTweens.h"
+#include "ui/ItemMultiplier.h"
 #include "ui/PaintPurchaseButton.h"
+#include "ui/PopupParts.h"
 
 #include <algorithm>
 #include <any>
@@ -96,13 +100,20 @@ void GameInParkInfoPopup::Awake() {
   _iconSeatingImg = Part<Image>(root, "IconSeating");
   _slideBarStarRtf = Part<RectTransform>(root, "SlideBarRtf");
   _slideUP = PartObject(root, "SlideLvUp");
+  _priceStarParticle = Part<UiParticles>(root, "PriceStarParticle");
+  _priceCircleParticle = Part<UiParticles>(root, "PriceCircleParticle");
+  _seatStarParticle = Part<UiParticles>(root, "SeatStarParticle");
+  _seatCircleParticle = Part<UiParticles>(root, "SeatCircleParticle");
+  _queueStarParticle = Part<UiParticles>(root, "QueueStarParticle");
+  _queueCircleParticle = Part<UiParticles>(root, "QueueCircleParticle");
+  _slideBarStarParticle = Part<UiParticles>(root, "SlideBarStarParticle");
+  _slideBarCircleParticle = Part<UiParticles>(root, "SlideBarCircleParticle");
   if (GameObject* slide = _slideUP.Get()) slide->SetActive(false);
   if (GameObject* detail = _popupDetail.Get()) detail->SetActive(false);
   Ref<GameInParkInfoPopup> self(this);
   if (Button* b = _detailBtn.Get())
     b->AddListener([self] {
-      if (GameInParkInfoPopup* p = self.Get())
-        if (GameObject* d = p->_popupDetail.Get()) d->SetActive(true);
+      if (GameInParkInfoPopup* p = self.Get()) p->ShowMilestones();
     });
   if (Button* b = _closePopupDetailBtn.Get())
     b->AddListener([self] {
@@ -260,6 +271,10 @@ void GameInParkInfoPopup::OnUpgradeTicketPrice() {
   const int mark = GameDataManager::GetLevelQuestTicketPriceGame(type);
   const double price = EconomyManager::CalculatorCostTicketGameInPark(*_gameInParkData);
   if (GameDataManager::totalMoney() < price || LevelAtMax()) return;
+  PopupParts::Play(_priceCircleParticle);
+  PopupParts::Play(_priceStarParticle);
+  PopupParts::Play(_slideBarStarParticle);
+  PopupParts::Play(_slideBarCircleParticle);
   const int next = level + 1;
   if (std::find(d.begin(), d.end(), next + 1) != d.end()) {
     if (GameObject* slide = _slideUP.Get()) {
@@ -282,6 +297,12 @@ void GameInParkInfoPopup::OnUpgradeTicketPrice() {
   PlaceBarMarker();
 }
 
+void GameInParkInfoPopup::ShowMilestones() {
+  if (GameObject* d = _popupDetail.Get()) d->SetActive(true);
+  if (!_gameInParkData) return;
+  for (ItemMultiplier* row : World::Current().FindObjectsOfType<ItemMultiplier>(true)) row->InitData(*_gameInParkData);
+}
+
 void GameInParkInfoPopup::PlaceBarMarker() {
   RectTransform* bar = _bgFillAmountRect.Get();
   RectTransform* marker = _slideBarStarRtf.Get();
@@ -300,6 +321,8 @@ void GameInParkInfoPopup::OnUpgradeSeating() {
   if (s >= n) return;
   const double price = EconomyManager::CalculatorSeatsPrice(type, s);
   if (GameDataManager::totalMoney() < price) return;
+  PopupParts::Play(_seatCircleParticle);
+  PopupParts::Play(_seatStarParticle);
   GameDataManager::SetLevelSeatConstruction(type, s + 1);
   if (mark < s + 1) {
     GameDataManager::SetLevelSeatQuestConstruction(type, s + 1);
@@ -318,6 +341,8 @@ void GameInParkInfoPopup::OnUpgradeQueue() {
   const std::optional<double> price = EconomyManager::CalculatorQueuesPrice(type, q);
   if (!price || GameDataManager::totalMoney() < *price) return;
   GameDataManager::SetLevelQueueConstruction(type, q + 1);
+  PopupParts::Play(_queueCircleParticle);
+  PopupParts::Play(_queueStarParticle);
   if (mark < q + 1) {
     GameDataManager::SetLevelQueueQuestConstruction(type, q + 1);
     MessageBus::Current().Send(ToString(type) + "QUEUES", q + 1);

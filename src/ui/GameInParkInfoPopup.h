@@ -14,6 +14,7 @@ class GameObject;
 class Image;
 class Label;
 class RectTransform;
+class UiParticles;
 struct GameInParkData;
 
 class GameInParkInfoPopup : public ConstructionPopupBase {
@@ -29,6 +30,9 @@ class GameInParkInfoPopup : public ConstructionPopupBase {
     int milestoneIndex = 0;
   };
   static LevelBar ComputeLevelBar(int shownLevel, const std::vector<int>& milestones);
+
+  // Shows the milestone panel, every milestone row filled for the attraction shown.
+  void ShowMilestones();
 
   // The attraction shown (null when none was opened).
   const GameInParkData* gameInParkData() const { return _gameInParkData; }
@@ -65,6 +69,9 @@ class GameInParkInfoPopup : public ConstructionPopupBase {
   Ref<Image> _bgFillAmountImg, _iconSeatingImg;
   Ref<RectTransform> _bgFillAmountRect, _slideBarStarRtf;
   Ref<Button> _upgradeTicketPriceBtn, _upgradeSeatingBtn, _upgradeQueueBtn, _detailBtn, _closePopupDetailBtn;
+  // The purchases' sparkles.
+  Ref<UiParticles> _priceStarParticle, _priceCircleParticle, _seatStarParticle, _seatCircleParticle,
+      _queueStarParticle, _queueCircleParticle, _slideBarStarParticle, _slideBarCircleParticle;
 };
 
 }  // namespace cretacea

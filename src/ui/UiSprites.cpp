@@ -13,6 +13,7 @@
 #include <map>
 #include <utility>
 #include <numbers>
+#include <vector>
 
 namespace cretacea {
 namespace {
@@ -296,6 +297,25 @@ Painted PaintShapes() {
     }
   add(UiSprites::kGlow, glow);
 
+  // A five-pointed star, point up.
+  PaintedImage star(96, 96);
+  std::vector<Vec2> points;
+  for (int i = 0; i < 10; ++i) {
+    const float a = glm::radians(-90.f + 36.f * static_cast<float>(i));
+    const float r = i % 2 == 0 ? 46.f : 19.f;
+    points.push_back(Vec2(48.f + r * std::cos(a), 50.f + r * std::sin(a)));
+  }
+  SP::Paint(star, [&points](Vec2 p) { return SP::DistPolygon(p, points); }, ShapeStyle{});
+  add(UiSprites::kStar, star);
+  const Rgba8 stageColours[UiSprites::kMilestoneIcons] = {
+      {205, 127, 50, 255}, {192, 192, 200, 255}, {255, 196, 40, 255}, {90, 200, 250, 255}, {236, 86, 200, 255}};
+  for (int i = 0; i < UiSprites::kMilestoneIcons; ++i) {
+    PaintedImage stage(96, 96);
+    SP::Paint(stage, [&points](Vec2 p) { return SP::DistPolygon(p, points); },
+              Style(stageColours[i], {255, 255, 255, 255}, {255, 255, 255, 230}, 4.f));
+    add(UiSprites::MilestoneIcon(i + 1), stage);
+  }
+
   for (const Colour& c : kRoundColours) {
     const ShapeStyle round =
         Shadowed(Style(c.fill, Lighter(c.fill, 0.4f), {255, 255, 255, 255}, 6.f), {0, 0, 0, 100}, 6.f, 7.f);
@@ -331,8 +351,9 @@ const std::vector<std::string>& UiSprites::RoundButtonColours() {
 
 std::vector<std::string> UiSprites::AllNames() {
   std::vector<std::string> names = {kCircle, kRing, kPanel, kPanelDark, kPill,   kButton,
-                                    kBar,    kBarTrack, kBadge, kBubble,  kGlow};
+                                    kBar,    kBarTrack, kBadge, kBubble,  kGlow, kStar};
   for (const std::string& c : RoundButtonColours()) names.push_back(RoundButton(c));
+  for (int i = 1; i <= kMilestoneIcons; ++i) names.push_back(MilestoneIcon(i));
   for (const Icon& icon : kIcons) names.emplace_back(icon.name);
   return names;
 }

@@ -23,6 +23,10 @@ class UiSprites {
   static constexpr const char* kBadge = "badge";            // red notification dot with a white rim
   static constexpr const char* kBubble = "bubble";          // white speech bubble, tail down
   static constexpr const char* kGlow = "glow";              // soft white halo behind a highlighted button
+  static constexpr const char* kStar = "star";              // white five-pointed star, for sparkle bursts
+  // The attraction's development stages: "icon_milestone_1" .. "icon_milestone_5", stars from bronze to gold.
+  static std::string MilestoneIcon(int stage) { return "icon_milestone_" + std::to_string(stage); }
+  static constexpr int kMilestoneIcons = 5;
 
   // Round HUD buttons: "btn_round_" + one of RoundButtonColours().
   static std::string RoundButton(const std::string& colour) { return "btn_round_" + colour; }

@@ -16,6 +16,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Sprites.h"
+#include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiParticles.h"
 #include "ui/CarParkInfoPopup.h"
 #include "visitors/CarSlot.h"
 
@@ -142,6 +146,39 @@ TEST_F(CarParkPopupParkTest, TheCameraThenTheGuardRaiseTheIncomeToTwiceAndFiveTi
   EXPECT_NEAR(GameDataManager::totalMoney(), camera + guard, kEarned);
   EXPECT_EQ(cameraShown, 1);
   EXPECT_EQ(guardShown, 1);
+}
+
+TEST_F(CarParkPopupParkTest, APurchaseSparklesOnTheIncomeAndAParkingLevelAlsoOnTheBar) {
+  OpenGame();
+  GameDataManager::SetTotalMoney(1e12);
+  OpenByTap();
+  if (HasFatalFailure()) return;
+  auto plays = [this](const char* name) {
+    GameObject* go = popup->gameObject()->FindChildByName(name);
+    UiParticles* fx = go ? go->GetComponent<UiParticles>() : nullptr;
+    EXPECT_NE(fx, nullptr) << name;
+    return fx ? fx->playCount() : -1;
+  };
+  TapButton("UpgradeSecurityCamera");
+  EXPECT_EQ(plays("PriceStarParticle"), 1);
+  EXPECT_EQ(plays("PriceCircleParticle"), 1);
+  EXPECT_EQ(plays("SlideBarStarParticle"), 0);
+  // The stars are in the frame's interface, drawn over the popup.
+  Canvas::LayoutAll();
+  UiDrawList list;
+  Canvas::BuildDrawList(list);
+  const Sprite* star = Sprites::Find("star");
+  ASSERT_NE(star, nullptr);
+  uint32_t starIndices = 0;
+  for (const UiDrawCmd& cmd : list.commands)
+    if (cmd.texture == star->texture) starIndices += cmd.indexCount;
+  EXPECT_GT(starIndices, 0u);
+
+  TapButton("UpgradeParkingSpaceBtn");
+  EXPECT_EQ(plays("PriceStarParticle"), 2);
+  EXPECT_EQ(plays("PriceCircleParticle"), 2);
+  EXPECT_EQ(plays("SlideBarStarParticle"), 1);
+  EXPECT_EQ(plays("SlideBarCircleParticle"), 1);
 }
 
 TEST_F(CarParkPopupParkTest, AtOrPastTheLastLevelTheParkingButtonShowsItsMaximumAndBuysNothing) {

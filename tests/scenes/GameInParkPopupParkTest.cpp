@@ -16,7 +16,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiParticles.h"
 #include "ui/GameInParkInfoPopup.h"
+#include "ui/ItemMultiplier.h"
 
 #include "scenes/ParkTestBase.h"
 
@@ -148,6 +150,73 @@ TEST_F(GameInParkPopupParkTest, ASeatUpgradeAboveTheShownLevelIsLockedEvenWithMo
   EXPECT_FALSE(button->interactable());
   EXPECT_EQ(TextOf("ContentLockUpgradeSeatingTxt"), "Lv" + std::to_string(rows[size_t(s)].level));
   EXPECT_EQ(InPopup("IconSeating")->GetComponent<Image>()->sprite(), "icon_lock");
+}
+
+TEST_F(GameInParkPopupParkTest, EachUpgradeSparklesOnItsFigureAndTheLevelOnTheBarToo) {
+  OpenGame();
+  host.RunFor(3.5);
+  GameDataManager::SetTotalMoney(1e12);
+  TapCoaster();
+  auto plays = [](const char* name) {
+    GameObject* go = InPopup(name);
+    UiParticles* fx = go ? go->GetComponent<UiParticles>() : nullptr;
+    EXPECT_NE(fx, nullptr) << name;
+    return fx ? fx->playCount() : -1;
+  };
+  MessageBus::Current().Send("ROLLER_COASTER_UPGRADE_TICKET_PRICE");
+  for (const char* fx : {"PriceStarParticle", "PriceCircleParticle", "SlideBarStarParticle", "SlideBarCircleParticle"})
+    EXPECT_EQ(plays(fx), 1) << fx;
+  EXPECT_EQ(plays("SeatStarParticle"), 0);
+  MessageBus::Current().Send("ROLLER_COASTER_UPGRADE_QUEUE");
+  EXPECT_EQ(plays("QueueStarParticle"), 1);
+  EXPECT_EQ(plays("QueueCircleParticle"), 1);
+  EXPECT_EQ(plays("SeatCircleParticle"), 0);
+  EXPECT_EQ(plays("PriceStarParticle"), 1);
+
+  // A refused upgrade (no money) shows nothing.
+  GameDataManager::SetTotalMoney(0);
+  MessageBus::Current().Send("ROLLER_COASTER_UPGRADE_TICKET_PRICE");
+  EXPECT_EQ(plays("PriceStarParticle"), 1);
+}
+
+TEST_F(GameInParkPopupParkTest, TheMilestonePanelListsTheStagesWithTheirIconsOnceTheStoredLevelReachesThem) {
+  OpenGame();
+  host.RunFor(3.5);
+  const ConstructionType coaster = ConstructionType::ROLLER_COASTER;
+  const GameInParkData* data = GameDataManager::GetGameInParkDataFromConstructionType(coaster);
+  ASSERT_NE(data, nullptr);
+  const auto& m = data->multiplierData;
+  ASSERT_GE(m.lstLevelDevelopment.size(), 2u);
+  // Stored one below the second milestone: the bar shows it reached, the row's icon not yet.
+  GameDataManager::SetLevelTicketPriceConstruction(coaster, m.lstLevelDevelopment[1] - 1);
+  TapCoaster();
+  ASSERT_TRUE(InputInjector::TapObject("DetailBtn"));
+  host.Step(2);
+  ASSERT_TRUE(InPopup("PopupDetail")->activeSelf());
+  auto row = [](int index) -> GameObject* {
+    for (ItemMultiplier* r : World::Current().FindObjectsOfType<ItemMultiplier>(true))
+      if (r->index == index) return r->gameObject();
+    return nullptr;
+  };
+  auto text = [](GameObject* r, const char* child) { return r->FindChildByName(child)->GetComponent<Label>()->text(); };
+  ASSERT_NE(row(-1), nullptr);
+  EXPECT_EQ(text(row(-1), "LevelTxt"), "1");
+  EXPECT_EQ(text(row(-1), "LevelMultiplierTxt"), Common::iconMoney);
+  EXPECT_FALSE(row(-1)->FindChildByName("IconImg")->activeSelf());
+  for (int i = 0; i < 2; ++i) {
+    GameObject* r = row(i);
+    ASSERT_NE(r, nullptr) << i;
+    EXPECT_EQ(text(r, "LevelTxt"), std::to_string(m.lstLevelDevelopment[size_t(i)]));
+    EXPECT_EQ(text(r, "LevelMultiplierTxt"), Common::iconMoney + "+" + std::to_string(m.lstMultiplier[size_t(i)]) + "%");
+  }
+  GameObject* first = row(0)->FindChildByName("IconImg");
+  EXPECT_TRUE(first->activeSelf());
+  EXPECT_EQ(first->GetComponent<Image>()->sprite(), m.lstIcon[0]);
+  EXPECT_FALSE(row(1)->FindChildByName("IconImg")->activeSelf()) << "the stored level is one short";
+
+  ASSERT_TRUE(InputInjector::TapObject("ClosePopupDetailBtn"));
+  host.Step(2);
+  EXPECT_FALSE(InPopup("PopupDetail")->activeSelf());
 }
 
 }  // namespace

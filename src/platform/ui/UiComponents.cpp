@@ -18,6 +18,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiParticles.h"
 
 #include <cmath>
 #include <string>
@@ -197,6 +198,27 @@ void RegisterUiComponents() {
   });
   SceneFile::RegisterComponent("EventTrigger", [](GameObject& go, const JsonReader&) {
     go.AddComponent<EventTrigger>();
+  });
+  SceneFile::RegisterComponent("UiParticles", [](GameObject& go, const JsonReader& f) {
+    RectOf(go);
+    auto* p = go.AddComponent<UiParticles>();
+    ReadGraphic(*p, f);
+    p->sprite = f.Get<std::string>("sprite", p->sprite);
+    p->count = f.Get<int>("count", p->count);
+    f.Require(p->count >= 0 && p->count <= 500, "count", "must be 0..500");
+    auto positive = [&f](const char* field, float def) {
+      const float v = f.Get<float>(field, def);
+      f.Require(std::isfinite(v) && v >= 0.f, field, "must be a finite number, not below 0");
+      return v;
+    };
+    p->lifetime = positive("lifetime", p->lifetime);
+    p->speed = positive("speed", p->speed);
+    p->speedJitter = ReadShare(f, "speedJitter", p->speedJitter);
+    p->drag = positive("drag", p->drag);
+    p->startSize = positive("startSize", p->startSize);
+    p->endSize = positive("endSize", p->endSize);
+    p->spin = positive("spin", p->spin);
+    p->seed = f.Get<std::uint64_t>("seed", p->seed);
   });
 }
 
