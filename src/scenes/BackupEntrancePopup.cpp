@@ -88,6 +88,8 @@ ObjectRecipe RowRecipe() {
   mark("NormalStatus", Vec4(1.f, 0.8f, 0.2f, 1.f), false);
   mark("OverLoadStatus", Vec4(1.f, 0.3f, 0.25f, 1.f), false);
   ObjectRecipe button = PurchaseButton("UpgradeBtn", "UpgradePriceTxt", "MaxObj", {1.f, 0.5f}, {-160.f, 0.f}, {280.f, 120.f});
+  // The row's taps and its hold-to-repeat come through the trigger.
+  button.components.push_back({"EventTrigger", json::object()});
   button.Child(Obj("UpgradePriceInfoTxt", {Rect({0.5f, 1.f}, {0.5f, 0.f}, {0.f, 4.f}, {280.f, 36.f}), Text("", 28.f),
                                            Key("upgrade_check_in")}));
   row.Child(std::move(button));
@@ -118,8 +120,10 @@ ObjectRecipe PopupRecipe() {
                                       Key("hud_build")}));
   group.Child(std::move(build));
 
+  // The booth rows scroll up and down inside the panel's lower part.
   ObjectRecipe list = Obj("TicketList", {Rect({0.5f, 0.f}, {0.5f, 0.f}, {0.f, 40.f}, {kPanelWidth - 60.f, 790.f}),
-                                         {"RectMask", json::object()}, {"Image", {{"colour", {0, 0, 0, 0.05}}, {"raycastTarget", true}}}});
+                                         {"RectMask", json::object()}, {"Image", {{"colour", {0, 0, 0, 0.05}}, {"raycastTarget", true}}},
+                                         {"ScrollRect", {{"content", "ContentUpgradeEntranceTicket"}, {"viewport", ""}}}});
   list.Child(Obj("ContentUpgradeEntranceTicket",
                  {Rect({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -10.f}, {kPanelWidth - 80.f, 780.f})}));
   group.Child(std::move(list));

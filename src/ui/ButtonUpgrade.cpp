@@ -66,6 +66,14 @@ void ButtonUpgrade::HandlerEventClickButton() {
   if (std::optional<UpgradeMessage> m = GetUpgradeMessage()) MessageBus::Current().Send(m->name, m->payload);
 }
 
+bool ButtonUpgrade::StepHold(float& timer, float& interval, float dt) {
+  timer += dt;
+  if (timer <= interval) return false;
+  timer = 0.f;
+  if (interval > kShrinkAbove) interval -= kIntervalStep;
+  return true;
+}
+
 bool ButtonUpgrade::IsInteractable() const {
   Button* b = btn.Get();
   if (!b) b = gameObject()->GetComponent<Button>();
@@ -76,10 +84,7 @@ void ButtonUpgrade::Start() { btn = Ref<Button>(gameObject()->GetComponent<Butto
 
 void ButtonUpgrade::Update() {
   if (!_isPointerEnter || !GameDataManager::isTutorialShowed() || !_isPointerDown || !IsInteractable()) return;
-  _pointerDownTimer += Time::deltaTime();
-  if (_pointerDownTimer <= _timeVelocity) return;
-  _pointerDownTimer = 0.f;
-  if (_timeVelocity > kShrinkAbove) _timeVelocity -= kIntervalStep;
+  if (!StepHold(_pointerDownTimer, _timeVelocity, Time::deltaTime())) return;
   // The popup and the construction act on the message itself: only a button that still takes taps may
   // send it (the last repeat may have spent the money or reached the maximum).
   if (IsInteractable()) HandlerEventClickButton();

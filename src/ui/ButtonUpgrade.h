@@ -57,6 +57,10 @@ class ButtonUpgrade : public Component, public PointerHandler {
   std::optional<UpgradeMessage> GetUpgradeMessage() const;
   // Plays the upgrade click, then sends the upgrade message (when the button has one).
   void HandlerEventClickButton();
+  // One frame of a held press that is allowed to repeat: adds `dt` to `timer`; when it passes
+  // `interval`, restarts the timer, shortens the interval by a step while above kShrinkAbove and
+  // returns true (a repeat is due). Shared by every hold-to-repeat button of the popups.
+  static bool StepHold(float& timer, float& interval, float dt);
   // The button takes taps now (its own flag and the canvas groups above it).
   bool IsInteractable() const;
 

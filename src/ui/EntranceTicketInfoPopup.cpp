@@ -77,9 +77,15 @@ TicketBuildingUI* EntranceTicketInfoPopup::CreateTicketRow(int index) {
   go->transform()->SetParent(parent->transform(), false);
   go->transform()->SetSiblingIndex(index);
   go->transform()->SetLocalScale(Vec3(1.f, 1.f, 0.f));
-  // The rows stack down the list in booth order.
-  if (auto* rect = go->GetComponent<RectTransform>())
-    rect->SetAnchoredPosition(Vec2(0.f, -static_cast<float>(index) * (rect->sizeDelta().y + kRowGap)));
+  // The rows stack down the list in booth order; the list grows to hold them, so it scrolls to the last.
+  if (auto* rect = go->GetComponent<RectTransform>()) {
+    const float step = rect->sizeDelta().y + kRowGap;
+    rect->SetAnchoredPosition(Vec2(0.f, -static_cast<float>(index) * step));
+    if (auto* list = parent->GetComponent<RectTransform>()) {
+      const float needed = static_cast<float>(index + 1) * step;
+      if (list->sizeDelta().y < needed) list->SetSizeDelta(Vec2(list->sizeDelta().x, needed));
+    }
+  }
   auto* row = go->GetComponent<TicketBuildingUI>();
   if (!row) row = go->AddComponent<TicketBuildingUI>();
   row->indexBuilding = index;

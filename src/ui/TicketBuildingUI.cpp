@@ -11,10 +11,13 @@
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LocalizedText.h"
+#include "ui/ButtonUpgrade.h"
 #include "ui/PaintPurchaseButton.h"
 
 #include <algorithm>
@@ -75,12 +78,58 @@ void TicketBuildingUI::InitData(const TicketBuildingData& data) {
         if (auto n = m.GetInt()) SetQueue(*n);
       },
       Id());
-  if (Button* b = _upgradeBtn.Get()) {
-    Ref<TicketBuildingUI> row(this);
-    b->AddListener([row] {
-      if (TicketBuildingUI* r = row.Get()) r->UpgradeTimeTicket();
-    });
+  WireButton();
+}
+
+// The button's pointer events come through the event trigger among the row's children: a click (when
+// the button takes taps) upgrades once, and down, up, enter and exit drive the hold-to-repeat.
+void TicketBuildingUI::WireButton() {
+  EventTrigger* trigger = gameObject()->GetComponentInChildren<EventTrigger>(true);
+  if (!trigger) {
+    Log::Error("Booth row {}: no event trigger on its upgrade button; the button does nothing", indexBuilding);
+    return;
   }
+  Ref<TicketBuildingUI> row(this);
+  trigger->AddListener(EventTriggerType::PointerClick, [row](const PointerEvent&) {
+    if (TicketBuildingUI* r = row.Get(); r && r->ButtonTakesTaps()) r->UpgradeTimeTicket();
+  });
+  trigger->AddListener(EventTriggerType::PointerEnter, [row](const PointerEvent&) {
+    if (TicketBuildingUI* r = row.Get()) r->_isPointerEnter = true;
+  });
+  // Off the button the timer and the interval stay: back over it, the hold goes on where it was.
+  trigger->AddListener(EventTriggerType::PointerExit, [row](const PointerEvent&) {
+    if (TicketBuildingUI* r = row.Get()) r->_isPointerEnter = false;
+  });
+  trigger->AddListener(EventTriggerType::PointerDown, [row](const PointerEvent&) {
+    if (TicketBuildingUI* r = row.Get()) r->_isPointerDown = true;
+  });
+  trigger->AddListener(EventTriggerType::PointerUp, [row](const PointerEvent&) {
+    if (TicketBuildingUI* r = row.Get()) {
+      r->_isPointerDown = false;
+      r->_pointerDownTimer = 0.f;
+      r->_timeVelocity = ButtonUpgrade::kFirstInterval;
+    }
+  });
+}
+
+bool TicketBuildingUI::ButtonTakesTaps() const {
+  Button* b = _upgradeBtn.Get();
+  return b && b->IsInteractable();
+}
+
+void TicketBuildingUI::Update() {
+  if (!_isPointerEnter || !GameDataManager::isTutorialShowed() || !_isPointerDown || !ButtonTakesTaps()) return;
+  if (!ButtonUpgrade::StepHold(_pointerDownTimer, _timeVelocity, Time::deltaTime())) return;
+  UpgradeTimeTicket();
+}
+
+void TicketBuildingUI::OnDisable() { ForgetPress(); }
+
+void TicketBuildingUI::ForgetPress() {
+  _isPointerDown = false;
+  _isPointerEnter = false;
+  _pointerDownTimer = 0.f;
+  _timeVelocity = ButtonUpgrade::kFirstInterval;
 }
 
 void TicketBuildingUI::OnDestroy() { StopRoutine(_sendDelay); }

@@ -45,6 +45,11 @@ class TicketBuildingUI : public Component {
   Ref<GameObject> _maxObj;
   // Visitors waiting in this booth's line.
   int amountUserInQueue = 0;
+  // The upgrade button's hold-to-repeat, by the upgrade buttons' rules.
+  bool _isPointerDown = false;
+  float _pointerDownTimer = 0.f;
+  float _timeVelocity = 0.5f;
+  bool _isPointerEnter = false;
 
   // Binds the row to its booth (indexBuilding set before): fills it, listens for money and its line,
   // and tells the booth its check-in time a second later.
@@ -56,6 +61,10 @@ class TicketBuildingUI : public Component {
   // Marks the line good, normal or overloaded for `visitors` waiting.
   void SetQueue(int visitors);
   void RepaintUpgradeButton();
+  // A held upgrade button repeats the upgrade ever faster once the main tutorial is done.
+  void Update() override;
+  // A row hidden with its popup forgets a press.
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
@@ -63,6 +72,9 @@ class TicketBuildingUI : public Component {
   void FillRow();
   void ShowLevelText();
   bool AtMax() const;
+  bool ButtonTakesTaps() const;
+  void WireButton();
+  void ForgetPress();
 
   RoutineHandle _sendDelay;
   bool _bound = false;

@@ -8,13 +8,18 @@
 #include "core/CameraHandler.h"
 #include "core/EconomyManager.h"
 #include "core/GameDataAssets.h"
+#include "core/ConstString.h"
 #include "core/GameDataManager.h"
 #include "platform/bus/MessageBus.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputInjector.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/LocalizedText.h"
 #include "ui/EntranceTicketInfoPopup.h"
 #include "ui/GamePlayUI.h"
@@ -27,6 +32,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -179,6 +185,70 @@ TEST_F(EntrancePopupParkTest, UpgradeMessagesCarryTheNewCheckInTimeAndTheHighest
   World::Current().Destroy(row->gameObject());
   host.RunFor(1.5);
   EXPECT_EQ(durations.size(), before);
+}
+
+TEST_F(EntrancePopupParkTest, AHeldRowButtonRepeatsOnlyAfterTheTutorialAndStopsAtTheRelease) {
+  Open();
+  GameDataManager::SetTotalMoney(1e12);
+  LookAt("TicketBooth3");
+  ASSERT_TRUE(InputInjector::TapObject("TicketBooth3"));
+  host.RunFor(0.6);
+  ASSERT_EQ(Popup()->state(), ConstructionPopupBase::State::Open);
+  GameObject* button = Row(0)->gameObject()->FindChildByName("UpgradeBtn");
+  std::optional<Vec2> at = InputInjector::ScreenPointOf("UpgradeBtn");
+  ASSERT_TRUE(at.has_value());
+  auto hold = [this, &at](double seconds) {
+    Input::FeedPointerDown(*at);
+    host.RunFor(seconds);
+    Input::FeedPointerUp(*at);
+    host.Step(2);
+  };
+
+  // Before the main tutorial is over a hold is one tap.
+  GameDataManager::SetIsTutorialShowed(false);
+  hold(1.5);
+  EXPECT_EQ(GameDataManager::GetLevelEntranceTicket(0), 1);
+
+  // After it, the first repeat comes past 0.5 s and the next ones ever sooner: 0.5 + 0.46 + 0.42 < 1.5.
+  GameDataManager::SetIsTutorialShowed(true);
+  hold(1.5);
+  const int held = GameDataManager::GetLevelEntranceTicket(0);
+  EXPECT_GE(held, 1 + 1 + 3) << "the tap and at least three repeats";
+  host.RunFor(1.0);
+  EXPECT_EQ(GameDataManager::GetLevelEntranceTicket(0), held) << "released, it stops";
+  EXPECT_FLOAT_EQ(Row(0)->_timeVelocity, 0.5f);
+
+  // Without the money for the next level the button takes no taps and a hold buys nothing.
+  GameDataManager::SetTotalMoney(0);
+  EXPECT_FALSE(button->GetComponent<Button>()->interactable());
+  hold(1.5);
+  EXPECT_EQ(GameDataManager::GetLevelEntranceTicket(0), held);
+}
+
+TEST_F(EntrancePopupParkTest, TheBoothListScrollsToItsLastRow) {
+  OpenGame();
+  const int most = Booths().maxLineTicketEntrance;
+  TearDown();
+  SetUp();
+  prefs.SetInt(ConstString::CurrentAmountEntranceTicket, most);
+  Open();
+  ASSERT_EQ(GamePlayUI::Instance()->lstTicketBuildingUI.size(), static_cast<size_t>(Booths().maxLineTicketEntrance));
+  LookAt("TicketBooth3");
+  ASSERT_TRUE(InputInjector::TapObject("TicketBooth3"));
+  host.RunFor(0.6);
+  ASSERT_EQ(Popup()->state(), ConstructionPopupBase::State::Open);
+  auto* list = Popup()->gameObject()->FindChildByName("TicketList")->GetComponent<RectTransform>();
+  auto* last = Row(Booths().maxLineTicketEntrance - 1)->gameObject()->GetComponent<RectTransform>();
+  Canvas::LayoutAll();
+  ASSERT_LT(last->screenRect().min.y, list->screenRect().min.y) << "the last row starts below the list's edge";
+
+  ASSERT_TRUE(InputInjector::DragObject("TicketList", Vec2(0.f, 600.f)));
+  host.Step(2);
+  Canvas::LayoutAll();
+  // Dragged up, the last row shows whole, the list's end just under it.
+  EXPECT_GE(last->screenRect().min.y, list->screenRect().min.y);
+  EXPECT_LT(last->screenRect().min.y, list->screenRect().min.y + last->screenRect().size().y / 4.f);
+  EXPECT_EQ(GameDataManager::GetLevelEntranceTicket(0), 0) << "a drag over the rows buys nothing";
 }
 
 }  // namespace
