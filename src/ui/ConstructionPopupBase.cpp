@@ -33,12 +33,13 @@ bool ConstructionPopupBase::IsShown() const {
 
 void ConstructionPopupBase::Awake() {
   if (!popupGroup) popupGroup = Ref<GameObject>(gameObject()->FindChildByName(kPopupGroupName));
-  if (!bgClosePopup) bgClosePopup = Ref<Button>(ButtonNamed(gameObject(), kBackgroundName));
-  if (!closeButton) closeButton = Ref<Button>(ButtonNamed(gameObject(), kCloseButtonName));
+  if (!bgClosePopup && UsesBackground()) bgClosePopup = Ref<Button>(ButtonNamed(gameObject(), kBackgroundName));
+  if (!closeButton) closeButton = Ref<Button>(ButtonNamed(gameObject(), CloseButtonName()));
   if (!popupAnim && popupGroup) popupAnim = Ref<PopupAnim>(popupGroup->GetComponent<PopupAnim>());
   if (!popupGroup) Log::Error("The popup \"{}\" has no \"{}\"", name(), kPopupGroupName);
-  if (!bgClosePopup) Log::Error("The popup \"{}\" has no background button \"{}\"", name(), kBackgroundName);
-  if (!closeButton) Log::Error("The popup \"{}\" has no close button \"{}\"", name(), kCloseButtonName);
+  if (!bgClosePopup && UsesBackground())
+    Log::Error("The popup \"{}\" has no background button \"{}\"", name(), kBackgroundName);
+  if (!closeButton) Log::Error("The popup \"{}\" has no close button \"{}\"", name(), CloseButtonName());
 
   // Hidden until it opens.
   if (GameObject* group = popupGroup.Get()) group->SetActive(false);
@@ -79,7 +80,7 @@ void ConstructionPopupBase::OpenPopup(ConstructionType type) {
   _shownType = type;
   if (std::optional<SkipTutorialBadge::Popup> badge = SkipTutBadge()) SkipTutorialBadge::Opened(*badge);
 
-  PlaySound(kOpenSound);
+  if (PlaysSounds()) PlaySound(kOpenSound);
   if (GameObject* group = popupGroup.Get()) group->SetActive(true);
   ListenWhileOpen(ConstString::EventTotalMoneyChange, [this](const Message&) { RepaintButtons(); });
   ListenWhileOpen(ConstString::CloseAllPopup, [this](const Message&) { ClosePopup(); });
@@ -111,7 +112,7 @@ void ConstructionPopupBase::ClosePopup() {
     auto& stack = Common::LstBtnClose;
     if (auto it = std::find(stack.begin(), stack.end(), closeButton); it != stack.end()) stack.erase(it);
   }
-  PlaySound(kCloseSound);
+  if (PlaysSounds()) PlaySound(kCloseSound);
   if (_state == State::Closed || _state == State::Closing) return;
 
   // Closing during the opening is allowed: the close animation replaces the open one, whose end (the

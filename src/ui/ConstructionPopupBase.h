@@ -2,7 +2,9 @@
 // kinds with a sound, its content and a click-catching background, listens to money changes, the
 // close-all and its upgrade taps only while open, takes part in the back-key stack, and closes on its
 // close button, its background, the back key or "CloseAllPopup", telling the park when it is closed.
-// A popup is Closed, Opening, Open or Closing; a request that does not fit the state is ignored.
+// A popup is Closed, Opening, Open or Closing; a request that does not fit the state is ignored. A
+// popup may leave out the sounds, the background and the back key (the restroom's shows and hides at
+// once without them).
 #pragma once
 
 #include "core/ConstructionType.h"
@@ -68,6 +70,12 @@ class ConstructionPopupBase : public Component {
   virtual std::optional<SkipTutorialBadge::Popup> SkipTutBadge() const { return std::nullopt; }
   // Whether the close button goes on the back-key stack.
   virtual bool UsesBackKeyStack() const { return true; }
+  // Whether opening and closing play their sounds.
+  virtual bool PlaysSounds() const { return true; }
+  // Whether the popup has the full-screen background that dims the park and closes it on a click.
+  virtual bool UsesBackground() const { return true; }
+  // The name of the close button among the popup's children.
+  virtual const std::string& CloseButtonName() const { return kCloseButtonName; }
 
   // A listener that lives from the opening to the end of the closing.
   void ListenWhileOpen(const std::string& name, MessageHandler handler);

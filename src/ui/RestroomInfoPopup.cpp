@@ -77,17 +77,8 @@ std::string RestroomInfoPopup::PlainNumber(double value) {
   return std::string(buf, end);
 }
 
-bool RestroomInfoPopup::IsOpen() const {
-  GameObject* group = _popupGroup.Get();
-  return group && group->activeSelf();
-}
-
 void RestroomInfoPopup::Awake() {
   GameObject* root = gameObject();
-  if (!_popupGroup) {
-    _popupGroup = Ref<GameObject>(root->FindChildByName("PopupGroup"));
-    if (!_popupGroup) Log::Error("The restroom popup has no \"PopupGroup\"");
-  }
   if (!_currentLevelTxt) _currentLevelTxt = Find<Label>(root, "CurrentLevelTxt");
   if (!_maxLevelTxt) _maxLevelTxt = Find<Label>(root, "MaxLevelTxt");
   if (!_bgFillAmountLevelImg) _bgFillAmountLevelImg = Find<Image>(root, "BgFillAmount");
@@ -100,56 +91,24 @@ void RestroomInfoPopup::Awake() {
   if (!_upgradeRestroomInfoTxt) _upgradeRestroomInfoTxt = Find<Label>(root, "UpgradeRestroomInfoTxt");
   if (!_buyToletBtn) _buyToletBtn = Find<Button>(root, "BuildToletBtn");
   if (!_buyToletImg) _buyToletImg = Find<Image>(root, "BuildToletBtn");
-  if (!_closePopupBtn) _closePopupBtn = Find<Button>(root, "ClosePopup");
   if (!_buyToletPriceTxt) _buyToletPriceTxt = Find<Label>(root, "BuildToletPriceTxt");
   if (!_buyToletInfoTxt) _buyToletInfoTxt = Find<Label>(root, "BuyToletInfoTxt");
-
-  if (GameObject* group = _popupGroup.Get()) group->SetActive(false);
-  Ref<RestroomInfoPopup> self(this);
-  if (Button* close = _closePopupBtn.Get()) close->AddListener([self] {
-      if (RestroomInfoPopup* p = self.Get()) p->ClosePopup();
-    });
+  ConstructionPopupBase::Awake();
 }
 
-void RestroomInfoPopup::Start() {
-  MessageBus::Current().AddListener(
-      ConstString::OpenPopupConstruction,
-      [this](const Message& m) {
-        std::optional<ConstructionType> type = m.Get<ConstructionType>();
-        if (type && *type == ConstructionType::RESTROOM) OpenPopup();
-      },
-      Id());
+void RestroomInfoPopup::AddUpgradeListeners() {
+  ListenWhileOpen(RestroomUpgrade::kReduceTime, [this](const Message&) { OnUpgradeLevel(); });
+  ListenWhileOpen(RestroomUpgrade::kSeating, [this](const Message&) { OnBuyToilet(); });
 }
 
-void RestroomInfoPopup::Listen(const std::string& name, MessageHandler handler) {
-  _openListeners.push_back(MessageBus::Current().AddListener(name, std::move(handler), Id()));
-}
-
-void RestroomInfoPopup::OpenPopup() {
-  // Already open: the listeners are registered once per opening.
-  if (IsOpen()) return;
-  if (GameObject* group = _popupGroup.Get()) group->SetActive(true);
-  Listen(ConstString::EventTotalMoneyChange, [this](const Message&) {
-    PaintLevelButton();
-    PaintToiletButton();
-  });
-  Listen(ConstString::CloseAllPopup, [this](const Message&) { ClosePopup(); });
-  Listen(RestroomUpgrade::kReduceTime, [this](const Message&) { OnUpgradeLevel(); });
-  Listen(RestroomUpgrade::kSeating, [this](const Message&) { OnBuyToilet(); });
-
+void RestroomInfoPopup::FillTexts() {
   SetText(_maxLevelTxt, kLevelPrefix + std::to_string(Data().LevelMax));
   SetText(_durationTxt, kDuration);
-  PaintLevelButton();
-  PaintToiletButton();
 }
 
-void RestroomInfoPopup::ClosePopup() {
-  if (!IsOpen()) return;
-  if (GameObject* group = _popupGroup.Get()) group->SetActive(false);
-  std::vector<ListenerId> listeners = std::move(_openListeners);
-  _openListeners.clear();
-  MessageBus::Current().Send(ConstString::ClosePopupConstruction);
-  for (ListenerId id : listeners) MessageBus::Current().RemoveListener(id);
+void RestroomInfoPopup::RepaintButtons() {
+  PaintLevelButton();
+  PaintToiletButton();
 }
 
 void RestroomInfoPopup::PaintLevelButton() {

@@ -2,12 +2,10 @@
 // construction popups it shows and hides at once, with no background, no sound and no back key.
 #pragma once
 
-#include "platform/bus/MessageBus.h"
-#include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "ui/ConstructionPopupBase.h"
 
 #include <string>
-#include <vector>
 
 namespace cretacea {
 
@@ -17,10 +15,12 @@ class Image;
 class Label;
 struct RestroomData;
 
-class RestroomInfoPopup : public Component {
+class RestroomInfoPopup : public ConstructionPopupBase {
  public:
-  // Children, found by name before the first frame when not set.
-  Ref<GameObject> _popupGroup;
+  inline static const std::string kCloseButton = "ClosePopup";
+
+  // Children, found by name before the first frame when not set (the content and the close button
+  // are the base's popupGroup and closeButton).
   Ref<Label> _currentLevelTxt;
   Ref<Label> _maxLevelTxt;
   Ref<Image> _bgFillAmountLevelImg;
@@ -33,7 +33,6 @@ class RestroomInfoPopup : public Component {
   Ref<Label> _upgradeRestroomInfoTxt;
   Ref<Button> _buyToletBtn;
   Ref<Image> _buyToletImg;
-  Ref<Button> _closePopupBtn;
   Ref<Label> _buyToletPriceTxt;
   Ref<Label> _buyToletInfoTxt;
 
@@ -46,22 +45,26 @@ class RestroomInfoPopup : public Component {
   // A price as plain decimal text: "300", "1250.5".
   static std::string PlainNumber(double value);
 
-  bool IsOpen() const;
+  bool IsOpen() const { return IsShown(); }
 
   void Awake() override;
-  void Start() override;
 
-  void OpenPopup();
-  void ClosePopup();
+ protected:
+  bool IsOwnType(ConstructionType type) const override { return type == ConstructionType::RESTROOM; }
+  void FillTexts() override;
+  void RepaintButtons() override;
+  void AddUpgradeListeners() override;
+  // Shown and hidden at once: no sound, no dimmed park, not on the back key.
+  bool UsesBackKeyStack() const override { return false; }
+  bool PlaysSounds() const override { return false; }
+  bool UsesBackground() const override { return false; }
+  const std::string& CloseButtonName() const override { return kCloseButton; }
 
  private:
   void PaintLevelButton();
   void PaintToiletButton();
   void OnUpgradeLevel();
   void OnBuyToilet();
-  void Listen(const std::string& name, MessageHandler handler);
-
-  std::vector<ListenerId> _openListeners;
 };
 
 }  // namespace cretacea

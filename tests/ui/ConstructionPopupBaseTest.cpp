@@ -233,5 +233,45 @@ TEST_F(ConstructionPopupBaseTest, TheSkipTutorialBadgeShowsUntilTheFirstOpening)
   }
 }
 
+// A popup that shows and hides at once: no sounds, no background, not on the back key, its own close
+// button name.
+class PlainPopup : public TestPopup {
+ public:
+  inline static const std::string kClose = "ClosePopup";
+
+ protected:
+  bool UsesBackKeyStack() const override { return false; }
+  bool PlaysSounds() const override { return false; }
+  bool UsesBackground() const override { return false; }
+  const std::string& CloseButtonName() const override { return kClose; }
+};
+
+TEST_F(ConstructionPopupBaseTest, APopupWithoutSoundBackgroundOrBackKeyShowsAndHidesAtOnce) {
+  LogCapture cap;
+  PlainPopup* plain = nullptr;
+  Button* closeButton = nullptr;
+  {
+    BuildScope build;
+    GameObject* go = CreateObject("RestroomPopup", ScreenCanvas()->transform());
+    go->AddComponent<RectTransform>()->Stretch();
+    GameObject* group = CreateObject("PopupGroup", go->transform());
+    group->AddComponent<RectTransform>()->SetSizeDelta(Vec2(800.f, 1000.f));
+    closeButton = MakeButton(group, PlainPopup::kClose, Vec2(350.f, 450.f), Vec2(80.f, 80.f));
+    plain = go->AddComponent<PlainPopup>();
+  }
+  Start();
+  EXPECT_EQ(cap.Errors(), 0) << "no background is looked for";
+  Open();
+  EXPECT_EQ(plain->state(), State::Open) << "no animation";
+  EXPECT_TRUE(plain->IsShown());
+  EXPECT_EQ(plain->paints, 1);
+  EXPECT_TRUE(Common::LstBtnClose.empty());
+  closeButton->Click();
+  EXPECT_EQ(plain->state(), State::Closed);
+  EXPECT_FALSE(plain->IsShown());
+  EXPECT_EQ(closed.count(), 1);
+  EXPECT_EQ(Sounds("game_popup") + Sounds("ui click"), 0);
+}
+
 }  // namespace
 }  // namespace cretacea::test
