@@ -29,20 +29,6 @@
 namespace cretacea {
 namespace {
 
-template <typename T>
-Ref<T> Part(GameObject* root, const std::string& name) {
-  GameObject* go = root->FindChildByName(name);
-  T* c = go ? go->GetComponent<T>() : nullptr;
-  if (!c) Log::Error("The car park popup has no \"{}\"", name);
-  return Ref<T>(c);
-}
-
-Ref<GameObject> Child(GameObject* root, const std::string& name) {
-  GameObject* go = root->FindChildByName(name);
-  if (!go) Log::Error("The car park popup has no \"{}\"", name);
-  return Ref<GameObject>(go);
-}
-
 const CarParkContent& Content() { return *GameDataManager::Assets().carParkContent; }
 
 int Levels() { return static_cast<int>(Content().lstCarEntranceDataUpgrade.size()); }
@@ -62,47 +48,40 @@ std::string PlainNumber(double value) {
   return buf;
 }
 
-void SetText(const Ref<Label>& label, std::string text) {
-  if (Label* l = label.Get()) l->SetText(std::move(text));
-}
-
 }  // namespace
-
-void CarParkInfoPopup::DummyTotalMoney() { GameDataManager::SetTotalMoney(GameDataManager::totalMoney() + 10000.0); }
 
 void CarParkInfoPopup::Awake() {
   GameObject* root = gameObject();
-  if (!closeButton) closeButton = Part<Button>(root, kCloseButton);
   ConstructionPopupBase::Awake();
 
-  _maxSecurityObj = Child(root, "MaxSecurityObj");
-  _maxGuardObj = Child(root, "MaxGuardObj");
-  _maxSpaceObj = Child(root, "MaxSpaceObj");
-  _currentLevelTxt = Part<Label>(root, "CurrentLevel");
-  _maxLevelTxt = Part<Label>(root, "MaxLevel");
-  _bgFillAmountImg = Part<Image>(root, "BgFillAmount");
-  _bgFillAmountRtf = Part<RectTransform>(root, "BgFillAmount");
-  _priceTxt = Part<Label>(root, "PriceTxt");
-  _parkingSpaceTxt = Part<Label>(root, "ParkingSpaceTxt");
-  _occupiedTxt = Part<Label>(root, "OccupiedTxt");
-  _carEntranceTxt = Part<Label>(root, "CarEntranceTxt");
-  _upgradeParkingSpaceBtn = Part<Button>(root, "UpgradeParkingSpaceBtn");
-  _upgradeParkingSpaceImg = Part<Image>(root, "UpgradeParkingSpaceBtn");
-  _upgradeSecurityCameraBtn = Part<Button>(root, "UpgradeSecurityCamera");
-  _upgradeSecurityCameraImg = Part<Image>(root, "UpgradeSecurityCamera");
-  _upgradeSecurityGuardBtn = Part<Button>(root, "UpgradeSecurityGuard");
-  _upgradeSecurityGuardImg = Part<Image>(root, "UpgradeSecurityGuard");
-  _parkingSpacePriceTxt = Part<Label>(root, "ParkingSpacePriceTxt");
-  _securityCameraPriceTxt = Part<Label>(root, "SecurityCameraPriceTxt");
-  _securityGuardPriceTxt = Part<Label>(root, "SecurityGuardPriceTxt");
-  _upgradeParkingSpaceInfoTxt = Child(root, "UpgradeParkingSpaceInfoTxt");
-  _upgradeSecurityCameraInfoTxt = Child(root, "UpgradeSecurityCameraInfoTxt");
-  _upgradeSecurityGuardInfoTxt = Child(root, "UpgradeSecurityGuardInfoTxt");
-  _slideBarStarRtf = Part<RectTransform>(root, "SlideBarRtf");
-  _priceStarParticle = Part<UiParticles>(root, "PriceStarParticle");
-  _priceCircleParticle = Part<UiParticles>(root, "PriceCircleParticle");
-  _slideBarStarParticle = Part<UiParticles>(root, "SlideBarStarParticle");
-  _slideBarCircleParticle = Part<UiParticles>(root, "SlideBarCircleParticle");
+  _maxSecurityObj = PopupParts::Find<GameObject>(*root, "MaxSecurityObj");
+  _maxGuardObj = PopupParts::Find<GameObject>(*root, "MaxGuardObj");
+  _maxSpaceObj = PopupParts::Find<GameObject>(*root, "MaxSpaceObj");
+  _currentLevelTxt = PopupParts::Find<Label>(*root, "CurrentLevel");
+  _maxLevelTxt = PopupParts::Find<Label>(*root, "MaxLevel");
+  _bgFillAmountImg = PopupParts::Find<Image>(*root, "BgFillAmount");
+  _bgFillAmountRtf = PopupParts::Find<RectTransform>(*root, "BgFillAmount");
+  _priceTxt = PopupParts::Find<Label>(*root, "PriceTxt");
+  _parkingSpaceTxt = PopupParts::Find<Label>(*root, "ParkingSpaceTxt");
+  _occupiedTxt = PopupParts::Find<Label>(*root, "OccupiedTxt");
+  _carEntranceTxt = PopupParts::Find<Label>(*root, "CarEntranceTxt");
+  _upgradeParkingSpaceBtn = PopupParts::Find<Button>(*root, "UpgradeParkingSpaceBtn");
+  _upgradeParkingSpaceImg = PopupParts::Find<Image>(*root, "UpgradeParkingSpaceBtn");
+  _upgradeSecurityCameraBtn = PopupParts::Find<Button>(*root, "UpgradeSecurityCamera");
+  _upgradeSecurityCameraImg = PopupParts::Find<Image>(*root, "UpgradeSecurityCamera");
+  _upgradeSecurityGuardBtn = PopupParts::Find<Button>(*root, "UpgradeSecurityGuard");
+  _upgradeSecurityGuardImg = PopupParts::Find<Image>(*root, "UpgradeSecurityGuard");
+  _parkingSpacePriceTxt = PopupParts::Find<Label>(*root, "ParkingSpacePriceTxt");
+  _securityCameraPriceTxt = PopupParts::Find<Label>(*root, "SecurityCameraPriceTxt");
+  _securityGuardPriceTxt = PopupParts::Find<Label>(*root, "SecurityGuardPriceTxt");
+  _upgradeParkingSpaceInfoTxt = PopupParts::Find<GameObject>(*root, "UpgradeParkingSpaceInfoTxt");
+  _upgradeSecurityCameraInfoTxt = PopupParts::Find<GameObject>(*root, "UpgradeSecurityCameraInfoTxt");
+  _upgradeSecurityGuardInfoTxt = PopupParts::Find<GameObject>(*root, "UpgradeSecurityGuardInfoTxt");
+  _slideBarStarRtf = PopupParts::Find<RectTransform>(*root, "SlideBarRtf");
+  _priceStarParticle = PopupParts::Find<UiParticles>(*root, "PriceStarParticle");
+  _priceCircleParticle = PopupParts::Find<UiParticles>(*root, "PriceCircleParticle");
+  _slideBarStarParticle = PopupParts::Find<UiParticles>(*root, "SlideBarStarParticle");
+  _slideBarCircleParticle = PopupParts::Find<UiParticles>(*root, "SlideBarCircleParticle");
 
   _amountCarOccupied = GameDataManager::GetVisitorConstruction(ConstructionType::CAR_PARK);
   MessageBus& bus = MessageBus::Current();
@@ -130,12 +109,12 @@ void CarParkInfoPopup::OnCarOut() {
   ShowOccupied();
 }
 
-void CarParkInfoPopup::ShowOccupied() { SetText(_occupiedTxt, std::to_string(Common::AmountCarOccupied)); }
+void CarParkInfoPopup::ShowOccupied() { PopupParts::SetText(_occupiedTxt, std::to_string(Common::AmountCarOccupied)); }
 
 // --- Texts and buttons --------------------------------------------------------------------------------
 
 void CarParkInfoPopup::ShowIncome() {
-  SetText(_priceTxt, EconomyManager::ConvertToFormatCurrency(EconomyManager::CalculatorIncomeCarParking()) + "/s");
+  PopupParts::SetText(_priceTxt, EconomyManager::ConvertToFormatCurrency(EconomyManager::CalculatorIncomeCarParking()) + "/s");
 }
 
 void CarParkInfoPopup::ShowCarsPerMinute(int level) {
@@ -143,37 +122,28 @@ void CarParkInfoPopup::ShowCarsPerMinute(int level) {
   if (rates.empty()) return;
   // A stored level past the authored list shows the last level's rate.
   const int at = level < 0 ? 0 : level >= static_cast<int>(rates.size()) ? static_cast<int>(rates.size()) - 1 : level;
-  SetText(_carEntranceTxt, std::to_string(rates[static_cast<size_t>(at)]) + "/min");
+  PopupParts::SetText(_carEntranceTxt, std::to_string(rates[static_cast<size_t>(at)]) + "/min");
 }
 
 void CarParkInfoPopup::FillTexts() {
-  SetText(_maxLevelTxt, LevelText(Levels()));
+  PopupParts::SetText(_maxLevelTxt, LevelText(Levels()));
   ShowIncome();
   ShowOccupied();
-  SetText(_parkingSpaceTxt, std::to_string(GameDataManager::GetAmountCarSpacing()));
+  PopupParts::SetText(_parkingSpaceTxt, std::to_string(GameDataManager::GetAmountCarSpacing()));
   ShowCarsPerMinute(GameDataManager::currentLevelParkSpacing());
 }
 
 void CarParkInfoPopup::PaintParkingButton() {
-  Button* button = _upgradeParkingSpaceBtn.Get();
-  Image* image = _upgradeParkingSpaceImg.Get();
-  const bool atMax = ParkingAtMax();
-  bool affordable = false;
-  if (!atMax) {
-    const double price = *EconomyManager::CalculatorCarParkSpacingPrice();
-    SetText(_parkingSpacePriceTxt, Common::iconMoney + EconomyManager::ConvertToFormatCurrency(price));
-    affordable = GameDataManager::totalMoney() >= price;
-  }
-  if (button && image) {
-    Label* price = _parkingSpacePriceTxt.Get();
-    PaintPurchaseButton(*button, *image, price ? price->gameObject() : nullptr, _maxSpaceObj.Get(),
-                        _upgradeParkingSpaceInfoTxt.Get(), atMax, affordable);
-  }
+  std::optional<double> price;
+  if (!ParkingAtMax()) price = EconomyManager::CalculatorCarParkSpacingPrice();
+  PopupParts::PaintPricedButton(_upgradeParkingSpaceBtn.Get(), _parkingSpacePriceTxt.Get(), _maxSpaceObj.Get(),
+                                _upgradeParkingSpaceInfoTxt.Get(), price,
+                                price ? Common::iconMoney + EconomyManager::ConvertToFormatCurrency(*price) : "");
   const int levels = Levels();
   const int shown = levels > 0 && GameDataManager::currentLevelParkSpacing() >= levels
                         ? levels
                         : GameDataManager::currentLevelParkSpacing() + 1;
-  SetText(_currentLevelTxt, LevelText(shown));
+  PopupParts::SetText(_currentLevelTxt, LevelText(shown));
   if (Image* bar = _bgFillAmountImg.Get())
     bar->SetFillAmount(levels > 0 ? static_cast<float>(shown) / static_cast<float>(levels) : 1.f);
   // The marker follows the fill's end from the opening on, not only after a purchase.
@@ -181,12 +151,8 @@ void CarParkInfoPopup::PaintParkingButton() {
 }
 
 void CarParkInfoPopup::PlaceBarMarker() {
-  RectTransform* bar = _bgFillAmountRtf.Get();
-  RectTransform* marker = _slideBarStarRtf.Get();
-  Image* fill = _bgFillAmountImg.Get();
-  if (!bar || !marker || !fill) return;
-  const float width = bar->screenRect().size().x / (bar->pixelScale().x > 0.f ? bar->pixelScale().x : 1.f);
-  marker->SetAnchoredPosition(Vec2(fill->fillAmount() * width - width / 2.f, marker->anchoredPosition().y));
+  if (Image* fill = _bgFillAmountImg.Get())
+    PopupParts::PlaceBarMarker(_bgFillAmountRtf.Get(), _slideBarStarRtf.Get(), fill->fillAmount());
 }
 
 void CarParkInfoPopup::PaintSecurityButton(Button* button, Image* image, Label* price, GameObject* maxMarker,
@@ -243,7 +209,7 @@ void CarParkInfoPopup::UpgradeParkingSpace() {
   }
   RepaintButtons();
   bus.Send(kSpawnIntervalMessage, EconomyManager::GetTimeSpawnCar());
-  SetText(_parkingSpaceTxt, std::to_string(GameDataManager::GetAmountCarSpacing()));
+  PopupParts::SetText(_parkingSpaceTxt, std::to_string(GameDataManager::GetAmountCarSpacing()));
   PlaceBarMarker();
 }
 

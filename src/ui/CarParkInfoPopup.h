@@ -46,8 +46,6 @@ class CarParkInfoPopup : public ConstructionPopupBase {
 
   // Cars that have arrived since the park opened for the first time (never lowered).
   int amountCarOccupied() const { return _amountCarOccupied; }
-  // The makers' test action: 10 000 more money.
-  static void DummyTotalMoney();
 
   // Finds the parts, reads the stored cumulative count and listens to the cars' arrivals and departures.
   void Awake() override;
@@ -58,6 +56,7 @@ class CarParkInfoPopup : public ConstructionPopupBase {
   void RepaintButtons() override;
   void AddUpgradeListeners() override;
   std::optional<SkipTutorialBadge::Popup> SkipTutBadge() const override { return SkipTutorialBadge::Popup::CarPark; }
+  const std::string& CloseButtonName() const override { return kCloseButton; }
 
  private:
   void OnCarIn();

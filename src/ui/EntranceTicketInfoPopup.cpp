@@ -15,27 +15,14 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/GamePlayUI.h"
-#include "ui/PaintPurchaseButton.h"
+#include "ui/PopupParts.h"
 #include "ui/TicketBuildingUI.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace cretacea {
 namespace {
-
-template <class T>
-Ref<T> Named(GameObject* root, const char* name) {
-  GameObject* child = root->FindChildByName(name);
-  if (!child) {
-    Log::Error("Entrance popup: child \"{}\" is missing", name);
-    return {};
-  }
-  if constexpr (std::is_same_v<T, GameObject>) {
-    return Ref<T>(child);
-  } else {
-    return Ref<T>(child->GetComponent<T>());
-  }
-}
 
 constexpr float kRowGap = 12.f;
 
@@ -45,17 +32,16 @@ const ListTicketBuildingData& Booths() { return *GameDataManager::Assets().ticke
 
 void EntranceTicketInfoPopup::Awake() {
   GameObject* root = gameObject();
-  if (!closeButton) closeButton = Named<Button>(root, "ClosePopup");
   ConstructionPopupBase::Awake();
-  _parentListTicket = Named<GameObject>(root, "ContentUpgradeEntranceTicket");
-  _ticketPriceTxt = Named<Label>(root, "TicketPriceTxt");
-  _entranceTicketTxt = Named<Label>(root, "EntranceTicketsTxt");
-  _visitorTxt = Named<Label>(root, "VisitorTxt");
-  _buildingInfoTxt = Named<GameObject>(root, "BuildingInfoTxt");
-  _buildingPriceTxt = Named<Label>(root, "BuildPriceTxt");
-  _BuildingBtn = Named<Button>(root, "BuildingBtn");
-  _BuildingImg = Named<Image>(root, "BuildingBtn");
-  _maxBuildPrice = Named<GameObject>(root, "MaxBuildPrice");
+  _parentListTicket = PopupParts::Find<GameObject>(*root, "ContentUpgradeEntranceTicket");
+  _ticketPriceTxt = PopupParts::Find<Label>(*root, "TicketPriceTxt");
+  _entranceTicketTxt = PopupParts::Find<Label>(*root, "EntranceTicketsTxt");
+  _visitorTxt = PopupParts::Find<Label>(*root, "VisitorTxt");
+  _buildingInfoTxt = PopupParts::Find<GameObject>(*root, "BuildingInfoTxt");
+  _buildingPriceTxt = PopupParts::Find<Label>(*root, "BuildPriceTxt");
+  _BuildingBtn = PopupParts::Find<Button>(*root, "BuildingBtn");
+  _BuildingImg = PopupParts::Find<Image>(*root, "BuildingBtn");
+  _maxBuildPrice = PopupParts::Find<GameObject>(*root, "MaxBuildPrice");
 }
 
 void EntranceTicketInfoPopup::Start() {
@@ -117,21 +103,14 @@ void EntranceTicketInfoPopup::ShowVisitors() {
 }
 
 void EntranceTicketInfoPopup::RepaintButtons() {
-  Button* button = _BuildingBtn.Get();
-  Image* image = _BuildingImg.Get();
-  if (!button || !image) return;
   const auto& data = Booths();
   const int count = GameDataManager::currentAmountEntranceTicket();
   // At or past the last booth the data allows (or the last it lists) the build is at its maximum.
   const bool atMax = count >= data.maxLineTicketEntrance || count >= static_cast<int>(data.lstTicketBuilding.size());
-  double price = 0;
-  if (!atMax) {
-    price = data.lstTicketBuilding[static_cast<std::size_t>(count)].PriceBuild;
-    if (Label* t = _buildingPriceTxt.Get()) t->SetText(EconomyManager::ConvertToFormatCurrency(price));
-  }
-  GameObject* priceObj = _buildingPriceTxt ? _buildingPriceTxt->gameObject() : nullptr;
-  PaintPurchaseButton(*button, *image, priceObj, _maxBuildPrice.Get(), _buildingInfoTxt.Get(), atMax,
-                      price <= GameDataManager::totalMoney());
+  std::optional<double> price;
+  if (!atMax) price = data.lstTicketBuilding[static_cast<std::size_t>(count)].PriceBuild;
+  PopupParts::PaintPricedButton(_BuildingBtn.Get(), _buildingPriceTxt.Get(), _maxBuildPrice.Get(), _buildingInfoTxt.Get(),
+                                price, price ? EconomyManager::ConvertToFormatCurrency(*price) : "");
 }
 
 void EntranceTicketInfoPopup::AddUpgradeListeners() {

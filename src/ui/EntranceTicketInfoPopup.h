@@ -16,6 +16,7 @@ class TicketBuildingUI;
 
 class EntranceTicketInfoPopup : public ConstructionPopupBase {
  public:
+  inline static const std::string kCloseButton = "ClosePopup";
   inline static const std::string kBuildNewTicketSuccess = "ENTRANCE_TICKETS_UPGRADE_BUILD_NEW_TICKET_SUCCESS";
   inline static const std::string kBuildNewTicketQuest = "ENTRANCE_TICKETSBUILD_NEW_TICKET";
 
@@ -42,6 +43,7 @@ class EntranceTicketInfoPopup : public ConstructionPopupBase {
   void RepaintButtons() override;
   void AddUpgradeListeners() override;
   std::optional<SkipTutorialBadge::Popup> SkipTutBadge() const override { return SkipTutorialBadge::Popup::Ticket; }
+  const std::string& CloseButtonName() const override { return kCloseButton; }
 
  private:
   void ShowVisitors();

@@ -28,16 +28,6 @@ namespace {
 
 constexpr float kSlideDuration = 0.6f;
 
-template <typename T>
-Ref<T> Part(GameObject& root, const char* name) {
-  GameObject* go = root.FindChildByName(name);
-  return go ? Ref<T>(go->GetComponent<T>()) : Ref<T>();
-}
-
-Ref<GameObject> PartObject(GameObject& root, const char* name) { return Ref<GameObject>(root.FindChildByName(name)); }
-
-GameObject* ObjectOf(const Ref<Label>& label) { return label ? label->gameObject() : nullptr; }
-
 }  // namespace
 
 GameInParkInfoPopup::LevelBar GameInParkInfoPopup::ComputeLevelBar(int shownLevel, const std::vector<int>& milestones) {
@@ -63,51 +53,50 @@ GameInParkInfoPopup::LevelBar GameInParkInfoPopup::ComputeLevelBar(int shownLeve
 
 void GameInParkInfoPopup::Awake() {
   GameObject& root = *gameObject();
-  if (!closeButton) closeButton = Part<Button>(root, "ClosePopupGameInPark");
-  _titleContent = Part<Label>(root, "TitlePopupTxt");
-  _titleDescription = Part<Label>(root, "TitleDescriptionTxt");
-  _currentLevelTxt = Part<Label>(root, "CurrentLevelTxt");
-  _maxLevelFillAmountTxt = Part<Label>(root, "MaxLevelFillAmountTxt");
-  _maxSeatObj = PartObject(root, "MaxSeatTxt");
-  _maxQueueObj = PartObject(root, "MaxQueueTxt");
-  _maxLevelObj = PartObject(root, "MaxLevelTxt");
-  _bgFillAmountImg = Part<Image>(root, "BgFillAmount");
-  _bgFillAmountRect = Part<RectTransform>(root, "BgFillAmount");
-  _priceTxt = Part<Label>(root, "PriceTxt");
-  _seatTxt = Part<Label>(root, "SeatTxt");
-  _queueTxt = Part<Label>(root, "QueueTxt");
-  _durationTxt = Part<Label>(root, "DurationTxt");
-  _upgradeTicketPriceTxt = Part<Label>(root, "UpgradeTicketPriceTxt");
-  _multiplierTxt = Part<Label>(root, "MultiplierTxt");
-  _amountSeatingIncrease = Part<Label>(root, "AmountSeatingIncreaseTxt");
-  _amountQueueIncrease = Part<Label>(root, "AmountQueueIncreaseTxt");
-  _upgradeTicketPriceInfoTxt = PartObject(root, "UpgradeTicketPriceInfoTxt");
-  _upgradeSeatingPriceTxt = Part<Label>(root, "IncreaseSeatingTxt");
-  _upgradeSeatingInfoTxt = PartObject(root, "IncreaseSeatingInfoTxt");
-  _upgradeQueuePriceTxt = Part<Label>(root, "IncreaseQueueTxt");
-  _upgradeQueueInfoTxt = PartObject(root, "IncreaseQueueInfoTxt");
-  _contentUpgradeTicketPriceTxt = Part<Label>(root, "ContentUpgradeTicketTxt");
-  _contentIncreaseSeatingTxt = Part<Label>(root, "ContentIncreaseSeatingTxt");
-  _contentIncreaseQueueTxt = Part<Label>(root, "ContentIncreaseQueueTxt");
-  _contentLockUpgradeSeatingTxt = Part<Label>(root, "ContentLockUpgradeSeatingTxt");
-  _upgradeTicketPriceBtn = Part<Button>(root, "UpgradeTicketPriceBtn");
-  _upgradeSeatingBtn = Part<Button>(root, "IncreaseSeatingBtn");
-  _upgradeQueueBtn = Part<Button>(root, "IncreaseQueueBtn");
-  _detailBtn = Part<Button>(root, "DetailBtn");
-  _closePopupDetailBtn = Part<Button>(root, "ClosePopupDetailBtn");
-  _popupDetail = PartObject(root, "PopupDetail");
-  _x2Icon = PartObject(root, "x2Icon");
-  _iconSeatingImg = Part<Image>(root, "IconSeating");
-  _slideBarStarRtf = Part<RectTransform>(root, "SlideBarRtf");
-  _slideUP = PartObject(root, "SlideLvUp");
-  _priceStarParticle = Part<UiParticles>(root, "PriceStarParticle");
-  _priceCircleParticle = Part<UiParticles>(root, "PriceCircleParticle");
-  _seatStarParticle = Part<UiParticles>(root, "SeatStarParticle");
-  _seatCircleParticle = Part<UiParticles>(root, "SeatCircleParticle");
-  _queueStarParticle = Part<UiParticles>(root, "QueueStarParticle");
-  _queueCircleParticle = Part<UiParticles>(root, "QueueCircleParticle");
-  _slideBarStarParticle = Part<UiParticles>(root, "SlideBarStarParticle");
-  _slideBarCircleParticle = Part<UiParticles>(root, "SlideBarCircleParticle");
+  _titleContent = PopupParts::Find<Label>(root, "TitlePopupTxt");
+  _titleDescription = PopupParts::Find<Label>(root, "TitleDescriptionTxt");
+  _currentLevelTxt = PopupParts::Find<Label>(root, "CurrentLevelTxt");
+  _maxLevelFillAmountTxt = PopupParts::Find<Label>(root, "MaxLevelFillAmountTxt");
+  _maxSeatObj = PopupParts::Find<GameObject>(root, "MaxSeatTxt");
+  _maxQueueObj = PopupParts::Find<GameObject>(root, "MaxQueueTxt");
+  _maxLevelObj = PopupParts::Find<GameObject>(root, "MaxLevelTxt");
+  _bgFillAmountImg = PopupParts::Find<Image>(root, "BgFillAmount");
+  _bgFillAmountRect = PopupParts::Find<RectTransform>(root, "BgFillAmount");
+  _priceTxt = PopupParts::Find<Label>(root, "PriceTxt");
+  _seatTxt = PopupParts::Find<Label>(root, "SeatTxt");
+  _queueTxt = PopupParts::Find<Label>(root, "QueueTxt");
+  _durationTxt = PopupParts::Find<Label>(root, "DurationTxt");
+  _upgradeTicketPriceTxt = PopupParts::Find<Label>(root, "UpgradeTicketPriceTxt");
+  _multiplierTxt = PopupParts::Find<Label>(root, "MultiplierTxt");
+  _amountSeatingIncrease = PopupParts::Find<Label>(root, "AmountSeatingIncreaseTxt");
+  _amountQueueIncrease = PopupParts::Find<Label>(root, "AmountQueueIncreaseTxt");
+  _upgradeTicketPriceInfoTxt = PopupParts::Find<GameObject>(root, "UpgradeTicketPriceInfoTxt");
+  _upgradeSeatingPriceTxt = PopupParts::Find<Label>(root, "IncreaseSeatingTxt");
+  _upgradeSeatingInfoTxt = PopupParts::Find<GameObject>(root, "IncreaseSeatingInfoTxt");
+  _upgradeQueuePriceTxt = PopupParts::Find<Label>(root, "IncreaseQueueTxt");
+  _upgradeQueueInfoTxt = PopupParts::Find<GameObject>(root, "IncreaseQueueInfoTxt");
+  _contentUpgradeTicketPriceTxt = PopupParts::Find<Label>(root, "ContentUpgradeTicketTxt");
+  _contentIncreaseSeatingTxt = PopupParts::Find<Label>(root, "ContentIncreaseSeatingTxt");
+  _contentIncreaseQueueTxt = PopupParts::Find<Label>(root, "ContentIncreaseQueueTxt");
+  _contentLockUpgradeSeatingTxt = PopupParts::Find<Label>(root, "ContentLockUpgradeSeatingTxt");
+  _upgradeTicketPriceBtn = PopupParts::Find<Button>(root, "UpgradeTicketPriceBtn");
+  _upgradeSeatingBtn = PopupParts::Find<Button>(root, "IncreaseSeatingBtn");
+  _upgradeQueueBtn = PopupParts::Find<Button>(root, "IncreaseQueueBtn");
+  _detailBtn = PopupParts::Find<Button>(root, "DetailBtn");
+  _closePopupDetailBtn = PopupParts::Find<Button>(root, "ClosePopupDetailBtn");
+  _popupDetail = PopupParts::Find<GameObject>(root, "PopupDetail");
+  _x2Icon = PopupParts::Find<GameObject>(root, "x2Icon");
+  _iconSeatingImg = PopupParts::Find<Image>(root, "IconSeating");
+  _slideBarStarRtf = PopupParts::Find<RectTransform>(root, "SlideBarRtf");
+  _slideUP = PopupParts::Find<GameObject>(root, "SlideLvUp");
+  _priceStarParticle = PopupParts::Find<UiParticles>(root, "PriceStarParticle");
+  _priceCircleParticle = PopupParts::Find<UiParticles>(root, "PriceCircleParticle");
+  _seatStarParticle = PopupParts::Find<UiParticles>(root, "SeatStarParticle");
+  _seatCircleParticle = PopupParts::Find<UiParticles>(root, "SeatCircleParticle");
+  _queueStarParticle = PopupParts::Find<UiParticles>(root, "QueueStarParticle");
+  _queueCircleParticle = PopupParts::Find<UiParticles>(root, "QueueCircleParticle");
+  _slideBarStarParticle = PopupParts::Find<UiParticles>(root, "SlideBarStarParticle");
+  _slideBarCircleParticle = PopupParts::Find<UiParticles>(root, "SlideBarCircleParticle");
   if (GameObject* slide = _slideUP.Get()) slide->SetActive(false);
   if (GameObject* detail = _popupDetail.Get()) detail->SetActive(false);
   Ref<GameInParkInfoPopup> self(this);
@@ -129,10 +118,6 @@ bool GameInParkInfoPopup::IsOwnType(ConstructionType type) const {
 
 std::optional<SkipTutorialBadge::Popup> GameInParkInfoPopup::SkipTutBadge() const { return SkipTutorialBadge::Popup::Game; }
 
-void GameInParkInfoPopup::SetText(const Ref<Label>& label, const std::string& text) {
-  if (Label* l = label.Get()) l->SetText(text);
-}
-
 void GameInParkInfoPopup::AddUpgradeListeners() {
   // The first step of an opening that knows the kind: the upgrade buttons address it from here on.
   const ConstructionType type = shownType();
@@ -148,8 +133,8 @@ void GameInParkInfoPopup::AddUpgradeListeners() {
 
 void GameInParkInfoPopup::FillIncomeTexts() {
   if (!_gameInParkData) return;
-  SetText(_multiplierTxt, "<sprite=0>+" + std::to_string(EconomyManager::CalculatorMultiplierGameInPark(shownType())) + "%");
-  SetText(_priceTxt, EconomyManager::ConvertToFormatCurrency(EconomyManager::CalculatorIncomeGameInPark(*_gameInParkData)));
+  PopupParts::SetText(_multiplierTxt, "<sprite=0>+" + std::to_string(EconomyManager::CalculatorMultiplierGameInPark(shownType())) + "%");
+  PopupParts::SetText(_priceTxt, EconomyManager::ConvertToFormatCurrency(EconomyManager::CalculatorIncomeGameInPark(*_gameInParkData)));
 }
 
 void GameInParkInfoPopup::FillTexts() {
@@ -158,13 +143,13 @@ void GameInParkInfoPopup::FillTexts() {
   if (!data) return;
   char duration[32];
   std::snprintf(duration, sizeof duration, "%g", double(EconomyManager::GetDurationGameInPark(shownType())));
-  SetText(_durationTxt, duration);
-  SetText(_titleContent, Localization::Get(data->titleContent));
-  SetText(_contentUpgradeTicketPriceTxt, data->upgradeContent);
-  SetText(_contentIncreaseSeatingTxt, data->increaseSeatingContent);
-  SetText(_contentIncreaseQueueTxt, data->increaseQueueContent);
-  SetText(_amountSeatingIncrease, "+" + std::to_string(data->amountSeatsUpgrade));
-  SetText(_amountQueueIncrease, "+" + std::to_string(data->amountQueueUpgrade));
+  PopupParts::SetText(_durationTxt, duration);
+  PopupParts::SetText(_titleContent, Localization::Get(data->titleContent));
+  PopupParts::SetText(_contentUpgradeTicketPriceTxt, data->upgradeContent);
+  PopupParts::SetText(_contentIncreaseSeatingTxt, data->increaseSeatingContent);
+  PopupParts::SetText(_contentIncreaseQueueTxt, data->increaseQueueContent);
+  PopupParts::SetText(_amountSeatingIncrease, "+" + std::to_string(data->amountSeatsUpgrade));
+  PopupParts::SetText(_amountQueueIncrease, "+" + std::to_string(data->amountQueueUpgrade));
   FillIncomeTexts();
   PaintLevelBar();
 }
@@ -186,29 +171,22 @@ void GameInParkInfoPopup::PaintLevelBar() {
   const int shown = GameDataManager::GetLevelTicketPriceGame(shownType()) + 1;
   const std::string word = Localization::Get("level");
   const LevelBar bar = ComputeLevelBar(shown, data.multiplierData.lstLevelDevelopment);
-  SetText(_maxLevelFillAmountTxt, word + " " + std::to_string(bar.nextMilestone));
+  PopupParts::SetText(_maxLevelFillAmountTxt, word + " " + std::to_string(bar.nextMilestone));
   const auto& stages = data.LevelUpgradeData.lstDevelopmentGameInPark;
-  SetText(_titleDescription, bar.milestoneIndex >= 0 && size_t(bar.milestoneIndex) < stages.size()
+  PopupParts::SetText(_titleDescription, bar.milestoneIndex >= 0 && size_t(bar.milestoneIndex) < stages.size()
                                  ? stages[size_t(bar.milestoneIndex)].titlePopup
                                  : std::string());
   if (Image* fill = _bgFillAmountImg.Get()) fill->SetFillAmount(bar.fill);
-  SetText(_currentLevelTxt, word + ": " + std::to_string(shown));
+  PopupParts::SetText(_currentLevelTxt, word + ": " + std::to_string(shown));
 }
 
 void GameInParkInfoPopup::PaintLevelButton() {
   PaintLevelBar();
-  Button* button = _upgradeTicketPriceBtn.Get();
-  Image* image = button ? button->gameObject()->GetComponent<Image>() : nullptr;
-  const bool atMax = LevelAtMax();
-  bool affordable = false;
-  if (!atMax) {
-    const double price = EconomyManager::CalculatorCostTicketGameInPark(*_gameInParkData);
-    SetText(_upgradeTicketPriceTxt, Common::iconMoney + EconomyManager::ConvertToFormatCurrency(price));
-    affordable = price <= GameDataManager::totalMoney();
-  }
-  if (button && image)
-    PaintPurchaseButton(*button, *image, ObjectOf(_upgradeTicketPriceTxt), _maxLevelObj.Get(),
-                        _upgradeTicketPriceInfoTxt.Get(), atMax, affordable);
+  std::optional<double> price;
+  if (!LevelAtMax()) price = EconomyManager::CalculatorCostTicketGameInPark(*_gameInParkData);
+  PopupParts::PaintPricedButton(_upgradeTicketPriceBtn.Get(), _upgradeTicketPriceTxt.Get(), _maxLevelObj.Get(),
+                                _upgradeTicketPriceInfoTxt.Get(), price,
+                                price ? Common::iconMoney + EconomyManager::ConvertToFormatCurrency(*price) : "");
 }
 
 void GameInParkInfoPopup::PaintSeatButton() {
@@ -220,47 +198,42 @@ void GameInParkInfoPopup::PaintSeatButton() {
   Image* icon = _iconSeatingImg.Get();
   if (s >= int(rows.size())) {
     if (button && image)
-      PaintPurchaseButton(*button, *image, ObjectOf(_upgradeSeatingPriceTxt), _maxSeatObj.Get(),
+      PaintPurchaseButton(*button, *image, PopupParts::ObjectOf(_upgradeSeatingPriceTxt), _maxSeatObj.Get(),
                           _upgradeSeatingInfoTxt.Get(), true, false);
     if (icon) icon->SetSprite(kLockSeatSprite);
-    SetText(_contentLockUpgradeSeatingTxt, Localization::Get("max"));
-    SetText(_amountSeatingIncrease, "");
+    PopupParts::SetText(_contentLockUpgradeSeatingTxt, Localization::Get("max"));
+    PopupParts::SetText(_amountSeatingIncrease, "");
   } else {
     const PriceUpgradeSeatsData& row = rows[size_t(std::max(s, 0))];
     const double price = EconomyManager::CalculatorSeatsPrice(type, s);
-    SetText(_upgradeSeatingPriceTxt, Common::iconMoney + EconomyManager::ConvertToFormatCurrency(price));
     const int shown = GameDataManager::GetLevelTicketPriceGame(type) + 1;
     const bool locked = shown < row.level;
     const bool enabled = price <= GameDataManager::totalMoney() && !locked;
     if (GameObject* m = _maxSeatObj.Get()) m->SetActive(false);
-    if (button && image)
-      PaintPurchaseButton(*button, *image, ObjectOf(_upgradeSeatingPriceTxt), nullptr, nullptr, false, enabled);
-    if (enabled) SetText(_contentIncreaseSeatingTxt, _gameInParkData->increaseSeatingContent);
-    SetText(_contentLockUpgradeSeatingTxt, locked ? "Lv" + std::to_string(row.level) : std::string());
+    PopupParts::PaintPricedButton(button, _upgradeSeatingPriceTxt.Get(), nullptr, nullptr, price,
+                                  Common::iconMoney + EconomyManager::ConvertToFormatCurrency(price), !locked);
+    if (enabled) PopupParts::SetText(_contentIncreaseSeatingTxt, _gameInParkData->increaseSeatingContent);
+    PopupParts::SetText(_contentLockUpgradeSeatingTxt, locked ? "Lv" + std::to_string(row.level) : std::string());
     if (icon) icon->SetSprite(locked ? kLockSeatSprite : kUnlockSeatSprite);
   }
   if (icon) icon->SetNativeSize();
-  SetText(_seatTxt, std::to_string(GameDataManager::GetAmountSeatConstruction(type)));
+  PopupParts::SetText(_seatTxt, std::to_string(GameDataManager::GetAmountSeatConstruction(type)));
 }
 
 void GameInParkInfoPopup::PaintQueueButton() {
   const ConstructionType type = shownType();
   const int q = GameDataManager::GetLevelQueueConstruction(type);
   const int n = int(_gameInParkData->LevelUpgradeData.lstPriceUpgradeQueue.size());
-  Button* button = _upgradeQueueBtn.Get();
-  Image* image = button ? button->gameObject()->GetComponent<Image>() : nullptr;
-  std::optional<double> price = q >= n ? std::nullopt : EconomyManager::CalculatorQueuesPrice(type, q);
-  const bool atMax = !price.has_value();
-  if (atMax) {
-    SetText(_amountQueueIncrease, "");
-  } else {
-    SetText(_upgradeQueuePriceTxt, Common::iconMoney + EconomyManager::ConvertToFormatCurrency(*price));
-    if (GameObject* m = _maxQueueObj.Get()) m->SetActive(false);
+  const std::optional<double> price = q >= n ? std::nullopt : EconomyManager::CalculatorQueuesPrice(type, q);
+  if (!price) {
+    PopupParts::SetText(_amountQueueIncrease, "");
+  } else if (GameObject* m = _maxQueueObj.Get()) {
+    m->SetActive(false);
   }
-  if (button && image)
-    PaintPurchaseButton(*button, *image, ObjectOf(_upgradeQueuePriceTxt), _maxQueueObj.Get(),
-                        _upgradeQueueInfoTxt.Get(), atMax, !atMax && *price <= GameDataManager::totalMoney());
-  SetText(_queueTxt, std::to_string(GameDataManager::GetAmountQueueConstruction(type)));
+  PopupParts::PaintPricedButton(_upgradeQueueBtn.Get(), _upgradeQueuePriceTxt.Get(), _maxQueueObj.Get(),
+                                _upgradeQueueInfoTxt.Get(), price,
+                                price ? Common::iconMoney + EconomyManager::ConvertToFormatCurrency(*price) : "");
+  PopupParts::SetText(_queueTxt, std::to_string(GameDataManager::GetAmountQueueConstruction(type)));
 }
 
 void GameInParkInfoPopup::OnUpgradeTicketPrice() {
@@ -304,12 +277,8 @@ void GameInParkInfoPopup::ShowMilestones() {
 }
 
 void GameInParkInfoPopup::PlaceBarMarker() {
-  RectTransform* bar = _bgFillAmountRect.Get();
-  RectTransform* marker = _slideBarStarRtf.Get();
-  Image* fill = _bgFillAmountImg.Get();
-  if (!bar || !marker || !fill) return;
-  const float width = bar->sizeDelta().x;
-  marker->SetAnchoredPosition(Vec2(fill->fillAmount() * width - width / 2.f, marker->anchoredPosition().y));
+  if (Image* fill = _bgFillAmountImg.Get())
+    PopupParts::PlaceBarMarker(_bgFillAmountRect.Get(), _slideBarStarRtf.Get(), fill->fillAmount());
 }
 
 void GameInParkInfoPopup::OnUpgradeSeating() {

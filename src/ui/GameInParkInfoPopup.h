@@ -19,6 +19,7 @@ struct GameInParkData;
 
 class GameInParkInfoPopup : public ConstructionPopupBase {
  public:
+  inline static const std::string kCloseButton = "ClosePopupGameInPark";
   inline static const std::string kLockSeatSprite = "icon_lock";
   inline static const std::string kUnlockSeatSprite = "btn_seat";
 
@@ -45,6 +46,7 @@ class GameInParkInfoPopup : public ConstructionPopupBase {
   void RepaintButtons() override;
   void AddUpgradeListeners() override;
   std::optional<SkipTutorialBadge::Popup> SkipTutBadge() const override;
+  const std::string& CloseButtonName() const override { return kCloseButton; }
 
  private:
   void FillIncomeTexts();
@@ -56,7 +58,6 @@ class GameInParkInfoPopup : public ConstructionPopupBase {
   void OnUpgradeSeating();
   void OnUpgradeQueue();
   void PlaceBarMarker();
-  void SetText(const Ref<Label>& label, const std::string& text);
   bool LevelAtMax() const;
 
   const GameInParkData* _gameInParkData = nullptr;

@@ -7,12 +7,15 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 
+#include <optional>
 #include <string>
 #include <type_traits>
 
 namespace cretacea {
 
+class Button;
 class Label;
+class RectTransform;
 class UiParticles;
 
 class PopupParts {
@@ -40,6 +43,14 @@ class PopupParts {
   static GameObject* ObjectOf(const Ref<Label>& label);
   // Starts the burst when the effect is there.
   static void Play(const Ref<UiParticles>& particles);
+  // Puts a level bar's marker at the end of its fill: local x = fill x width - width / 2 of the bar
+  // (its laid-out width, or its authored one before the first layout), y unchanged.
+  static void PlaceBarMarker(RectTransform* bar, RectTransform* marker, float fill);
+  // A purchase button with a price: at its maximum when `price` is empty, else `priceText` is written
+  // and the button takes taps when the price is at most the money and `allowed` holds. The button's
+  // image is the one on its object; see PaintPurchaseButton.
+  static void PaintPricedButton(Button* button, Label* priceLabel, GameObject* maxMarker, GameObject* infoText,
+                                std::optional<double> price, const std::string& priceText, bool allowed = true);
 };
 
 }  // namespace cretacea

@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "ui/PaintPurchaseButton.h"
+#include "ui/PopupParts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -32,27 +33,6 @@ const std::string kLevelPrefix = "LEVEL ";
 // A visit to the restroom always takes this long.
 const std::string kDuration = "12S";
 const std::string kMaxKey = "max";
-
-template <class T>
-Ref<T> Find(GameObject* root, const std::string& name) {
-  GameObject* go = root->FindChildByName(name);
-  if (!go) {
-    Log::Error("The restroom popup has no \"{}\"", name);
-    return Ref<T>();
-  }
-  T* c = go->GetComponent<T>();
-  if (!c) Log::Error("The restroom popup's \"{}\" lacks its widget", name);
-  return Ref<T>(c);
-}
-
-void SetText(const Ref<Label>& label, std::string text) {
-  if (Label* l = label.Get()) l->SetText(std::move(text));
-}
-
-GameObject* ObjectOf(const Ref<Label>& label) {
-  Label* l = label.Get();
-  return l ? l->gameObject() : nullptr;
-}
 
 const RestroomData& Data() { return GameDataManager::Assets().restroomData; }
 
@@ -79,20 +59,20 @@ std::string RestroomInfoPopup::PlainNumber(double value) {
 
 void RestroomInfoPopup::Awake() {
   GameObject* root = gameObject();
-  if (!_currentLevelTxt) _currentLevelTxt = Find<Label>(root, "CurrentLevelTxt");
-  if (!_maxLevelTxt) _maxLevelTxt = Find<Label>(root, "MaxLevelTxt");
-  if (!_bgFillAmountLevelImg) _bgFillAmountLevelImg = Find<Image>(root, "BgFillAmount");
-  if (!_restroomTxt) _restroomTxt = Find<Label>(root, "RestroomTxt");
-  if (!_queueTxt) _queueTxt = Find<Label>(root, "QueueTxt");
-  if (!_durationTxt) _durationTxt = Find<Label>(root, "DurationTxt");
-  if (!_upgradeRestroomBtn) _upgradeRestroomBtn = Find<Button>(root, "UpgradeRestroomBtn");
-  if (!_upgradeRestroomImg) _upgradeRestroomImg = Find<Image>(root, "UpgradeRestroomBtn");
-  if (!_upgradeRestroomPriceTxt) _upgradeRestroomPriceTxt = Find<Label>(root, "UpgradeRestroomPriceTxt");
-  if (!_upgradeRestroomInfoTxt) _upgradeRestroomInfoTxt = Find<Label>(root, "UpgradeRestroomInfoTxt");
-  if (!_buyToletBtn) _buyToletBtn = Find<Button>(root, "BuildToletBtn");
-  if (!_buyToletImg) _buyToletImg = Find<Image>(root, "BuildToletBtn");
-  if (!_buyToletPriceTxt) _buyToletPriceTxt = Find<Label>(root, "BuildToletPriceTxt");
-  if (!_buyToletInfoTxt) _buyToletInfoTxt = Find<Label>(root, "BuyToletInfoTxt");
+  if (!_currentLevelTxt) _currentLevelTxt = PopupParts::Find<Label>(*root, "CurrentLevelTxt");
+  if (!_maxLevelTxt) _maxLevelTxt = PopupParts::Find<Label>(*root, "MaxLevelTxt");
+  if (!_bgFillAmountLevelImg) _bgFillAmountLevelImg = PopupParts::Find<Image>(*root, "BgFillAmount");
+  if (!_restroomTxt) _restroomTxt = PopupParts::Find<Label>(*root, "RestroomTxt");
+  if (!_queueTxt) _queueTxt = PopupParts::Find<Label>(*root, "QueueTxt");
+  if (!_durationTxt) _durationTxt = PopupParts::Find<Label>(*root, "DurationTxt");
+  if (!_upgradeRestroomBtn) _upgradeRestroomBtn = PopupParts::Find<Button>(*root, "UpgradeRestroomBtn");
+  if (!_upgradeRestroomImg) _upgradeRestroomImg = PopupParts::Find<Image>(*root, "UpgradeRestroomBtn");
+  if (!_upgradeRestroomPriceTxt) _upgradeRestroomPriceTxt = PopupParts::Find<Label>(*root, "UpgradeRestroomPriceTxt");
+  if (!_upgradeRestroomInfoTxt) _upgradeRestroomInfoTxt = PopupParts::Find<Label>(*root, "UpgradeRestroomInfoTxt");
+  if (!_buyToletBtn) _buyToletBtn = PopupParts::Find<Button>(*root, "BuildToletBtn");
+  if (!_buyToletImg) _buyToletImg = PopupParts::Find<Image>(*root, "BuildToletBtn");
+  if (!_buyToletPriceTxt) _buyToletPriceTxt = PopupParts::Find<Label>(*root, "BuildToletPriceTxt");
+  if (!_buyToletInfoTxt) _buyToletInfoTxt = PopupParts::Find<Label>(*root, "BuyToletInfoTxt");
   ConstructionPopupBase::Awake();
 }
 
@@ -102,8 +82,8 @@ void RestroomInfoPopup::AddUpgradeListeners() {
 }
 
 void RestroomInfoPopup::FillTexts() {
-  SetText(_maxLevelTxt, kLevelPrefix + std::to_string(Data().LevelMax));
-  SetText(_durationTxt, kDuration);
+  PopupParts::SetText(_maxLevelTxt, kLevelPrefix + std::to_string(Data().LevelMax));
+  PopupParts::SetText(_durationTxt, kDuration);
 }
 
 void RestroomInfoPopup::RepaintButtons() {
@@ -117,18 +97,18 @@ void RestroomInfoPopup::PaintLevelButton() {
   const bool atMax = LevelAtMax(data, level);
   bool acceptable = false;
   if (atMax) {
-    SetText(_upgradeRestroomPriceTxt, Localization::Get(kMaxKey));
+    PopupParts::SetText(_upgradeRestroomPriceTxt, Localization::Get(kMaxKey));
   } else {
     const double price = LevelPrice(data, level);
-    SetText(_upgradeRestroomPriceTxt, EconomyManager::ConvertToFormatCurrency(price));
+    PopupParts::SetText(_upgradeRestroomPriceTxt, EconomyManager::ConvertToFormatCurrency(price));
     acceptable = price <= GameDataManager::totalMoney();
   }
   if (Button* b = _upgradeRestroomBtn.Get(); b && _upgradeRestroomImg)
-    PaintPurchaseButton(*b, *_upgradeRestroomImg.Get(), nullptr, nullptr, ObjectOf(_upgradeRestroomInfoTxt), atMax,
+    PaintPurchaseButton(*b, *_upgradeRestroomImg.Get(), nullptr, nullptr, PopupParts::ObjectOf(_upgradeRestroomInfoTxt), atMax,
                         acceptable);
   // The shown level is one past the stored one, and the bar is full at the last level.
   const int shown = std::min(level + 1, data.LevelMax);
-  SetText(_currentLevelTxt, kLevelPrefix + std::to_string(shown));
+  PopupParts::SetText(_currentLevelTxt, kLevelPrefix + std::to_string(shown));
   if (Image* bar = _bgFillAmountLevelImg.Get())
     bar->SetFillAmount(data.LevelMax > 0 ? static_cast<float>(shown) / static_cast<float>(data.LevelMax) : 1.f);
 }
@@ -139,15 +119,15 @@ void RestroomInfoPopup::PaintToiletButton() {
   const bool atMax = ToiletAtMax(data, toilets);
   bool acceptable = false;
   if (atMax) {
-    SetText(_buyToletPriceTxt, Localization::Get(kMaxKey));
+    PopupParts::SetText(_buyToletPriceTxt, Localization::Get(kMaxKey));
   } else {
     const double price = data.LstPriceToilet[static_cast<std::size_t>(toilets)];
-    SetText(_buyToletPriceTxt, PlainNumber(price));
+    PopupParts::SetText(_buyToletPriceTxt, PlainNumber(price));
     acceptable = price <= GameDataManager::totalMoney();
   }
   if (Button* b = _buyToletBtn.Get(); b && _buyToletImg)
-    PaintPurchaseButton(*b, *_buyToletImg.Get(), nullptr, nullptr, ObjectOf(_buyToletInfoTxt), atMax, acceptable);
-  SetText(_restroomTxt, std::to_string(toilets) + kToiletTotal);
+    PaintPurchaseButton(*b, *_buyToletImg.Get(), nullptr, nullptr, PopupParts::ObjectOf(_buyToletInfoTxt), atMax, acceptable);
+  PopupParts::SetText(_restroomTxt, std::to_string(toilets) + kToiletTotal);
 }
 
 void RestroomInfoPopup::OnUpgradeLevel() {

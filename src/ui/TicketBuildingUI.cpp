@@ -18,12 +18,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LocalizedText.h"
 #include "ui/ButtonUpgrade.h"
-#include "ui/PaintPurchaseButton.h"
+#include "ui/PopupParts.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <map>
+#include <optional>
 
 namespace cretacea {
 namespace {
@@ -41,20 +42,6 @@ std::string DefaultDecimal(float value) {
   auto [end, error] = std::to_chars(buf, buf + sizeof buf, value);
   if (error != std::errc()) return "0";
   return std::string(buf, end);
-}
-
-template <class T>
-Ref<T> FindIn(GameObject* root, const char* name) {
-  GameObject* child = root->FindChildByName(name);
-  if (!child) {
-    Log::Error("Booth row: child \"{}\" is missing", name);
-    return {};
-  }
-  if constexpr (std::is_same_v<T, GameObject>) {
-    return Ref<T>(child);
-  } else {
-    return Ref<T>(child->GetComponent<T>());
-  }
 }
 
 }  // namespace
@@ -136,18 +123,18 @@ void TicketBuildingUI::OnDestroy() { StopRoutine(_sendDelay); }
 
 void TicketBuildingUI::FindChildren() {
   GameObject* root = gameObject();
-  _upgradePriceTxt = FindIn<Label>(root, "UpgradePriceTxt");
-  _upgradePriceInfoTxt = FindIn<GameObject>(root, "UpgradePriceInfoTxt");
-  _userAttendedInfo = FindIn<LocalizedText>(root, "UserAttendedInfo");
-  _upgradeBtn = FindIn<Button>(root, "UpgradeBtn");
-  _upgradeImg = FindIn<Image>(root, "UpgradeBtn");
-  _peopleInQueueTxt = FindIn<Label>(root, "PeopleInQueueTxt");
-  _levelBuildingTxt = FindIn<LocalizedText>(root, "LevelBuildingTxt");
-  _indexBuildingTxt = FindIn<Label>(root, "IndexBuildingTxt");
-  _overLoadStatus = FindIn<GameObject>(root, "OverLoadStatus");
-  _normalStatus = FindIn<GameObject>(root, "NormalStatus");
-  _goodStatus = FindIn<GameObject>(root, "GoodStatus");
-  _maxObj = FindIn<GameObject>(root, "MaxObj");
+  _upgradePriceTxt = PopupParts::Find<Label>(*root, "UpgradePriceTxt");
+  _upgradePriceInfoTxt = PopupParts::Find<GameObject>(*root, "UpgradePriceInfoTxt");
+  _userAttendedInfo = PopupParts::Find<LocalizedText>(*root, "UserAttendedInfo");
+  _upgradeBtn = PopupParts::Find<Button>(*root, "UpgradeBtn");
+  _upgradeImg = PopupParts::Find<Image>(*root, "UpgradeBtn");
+  _peopleInQueueTxt = PopupParts::Find<Label>(*root, "PeopleInQueueTxt");
+  _levelBuildingTxt = PopupParts::Find<LocalizedText>(*root, "LevelBuildingTxt");
+  _indexBuildingTxt = PopupParts::Find<Label>(*root, "IndexBuildingTxt");
+  _overLoadStatus = PopupParts::Find<GameObject>(*root, "OverLoadStatus");
+  _normalStatus = PopupParts::Find<GameObject>(*root, "NormalStatus");
+  _goodStatus = PopupParts::Find<GameObject>(*root, "GoodStatus");
+  _maxObj = PopupParts::Find<GameObject>(*root, "MaxObj");
 }
 
 void TicketBuildingUI::FillRow() {
@@ -172,17 +159,10 @@ bool TicketBuildingUI::AtMax() const { return _currentLevel >= ticketBuildingDat
 void TicketBuildingUI::RepaintUpgradeButton() {
   _curCost = EconomyManager::CalculatorCostTicketEntrance(indexBuilding).value_or(0.0);
   const bool atMax = AtMax();
-  if (!atMax) {
-    if (Label* t = _upgradePriceTxt.Get()) t->SetText(EconomyManager::ConvertToFormatCurrency(_curCost));
-  } else {
-    ShowLevelText();
-  }
-  Button* button = _upgradeBtn.Get();
-  Image* image = _upgradeImg.Get();
-  if (!button || !image) return;
-  GameObject* price = _upgradePriceTxt ? _upgradePriceTxt->gameObject() : nullptr;
-  PaintPurchaseButton(*button, *image, price, _maxObj.Get(), _upgradePriceInfoTxt.Get(), atMax,
-                      _curCost <= GameDataManager::totalMoney());
+  if (atMax) ShowLevelText();
+  PopupParts::PaintPricedButton(_upgradeBtn.Get(), _upgradePriceTxt.Get(), _maxObj.Get(), _upgradePriceInfoTxt.Get(),
+                                atMax ? std::nullopt : std::optional<double>(_curCost),
+                                EconomyManager::ConvertToFormatCurrency(_curCost));
 }
 
 void TicketBuildingUI::UpgradeTimeTicket() {
