@@ -2,6 +2,7 @@
 // SIGHUP) while it plays headless: it leaves as when its window closes, saving the time of leaving, and
 // exits 0 with its report.
 #include "window/ChildProcess.h"
+#include "window/XvfbDisplay.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -86,6 +87,34 @@ TEST_P(QuitSignalTest, QuitsLikeTheWindowsCloseSavingAndExitingZero) {
   EXPECT_TRUE(StoredValue(store, "TotalMoney").has_value()) << out;
   // Left as a closed app: the time of leaving is stored, so the next start counts the time away from it.
   EXPECT_TRUE(StoredValue(store, "TimeExitApp").has_value()) << out;
+}
+
+// In the window the request goes through the same close as the window's button (SDL itself turns only
+// SIGINT and SIGTERM into a close; a closed terminal's SIGHUP is the game's own).
+TEST_P(QuitSignalTest, TheWindowClosesOnItAsOnItsCloseButton) {
+  const int signal = GetParam();
+  testing::XvfbDisplay display(540, 960);
+  if (!display.ok()) GTEST_SKIP() << "no virtual display: " << display.error();
+  if (testing::FindProgram("xdotool").empty()) GTEST_SKIP() << "xdotool is not installed";
+  testing::ChildProcess game;
+  ASSERT_TRUE(game.Start({CRETACEA_BINARY, "--data-dir", (dir / "data").string()},
+                         {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy", "CRETACEA_WINDOW_SIZE=540x960"},
+                         (dir / "out.txt").string()));
+  std::string id;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < until && game.running() && id.empty()) {
+    display.Xdotool("search --onlyvisible --name '^Cretacea$'", &id);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_FALSE(id.empty()) << "no window: " << Output();
+  std::this_thread::sleep_for(std::chrono::seconds(3));  // the park opens behind its loading cover
+  ASSERT_EQ(kill(game.pid(), signal), 0);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (game.running() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_FALSE(game.running()) << "the window stayed open after the signal";
+  ASSERT_TRUE(WIFEXITED(game.exitStatus())) << "ended by the signal itself: " << Output();
+  EXPECT_EQ(WEXITSTATUS(game.exitStatus()), 0) << Output();
+  EXPECT_TRUE(StoredValue(dir / "data" / "prefs.sqlite", "TimeExitApp").has_value()) << Output();
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
