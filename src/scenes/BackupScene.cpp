@@ -452,6 +452,17 @@ void BuildVisitorRoad() {
     fill->_slotIdRandomNode = ReadSlots(at.Child("_slotIdRandomNode"));
   }
   BuildSections(root);
+  // The side stops' nodes (toilets, photo spots, food counters) name graph nodes too.
+  {
+    const JsonReader restroom = root.Child("restroom");
+    const auto toilets = restroom.Get<std::vector<int>>("slotList");
+    for (size_t i = 0; i < toilets.size(); ++i) GraphNode(restroom, fmt::format("slotList[{}]", i), toilets[i]);
+    for (const JsonReader& at : root.Array("photoAreas")) ReadNode(at, "nodePosition");
+    for (const JsonReader& at : root.Array("sections")) {
+      const auto counters = at.Get<std::vector<int>>("foodNodes", {});
+      for (size_t i = 0; i < counters.size(); ++i) GraphNode(at, fmt::format("foodNodes[{}]", i), counters[i]);
+    }
+  }
   BuildBackupSideStops(root);
   // The money of the entrance tickets and of the car park.
   for (ConstructionType type : {ConstructionType::ENTRANCE_TICKETS, ConstructionType::CAR_PARK}) {

@@ -158,6 +158,8 @@ TEST_F(HeadlessRunTest, ABrokenGraphReferenceStopsTheGameNamingItsFileAndField) 
   const Case cases[] = {
       {"scenes/BackupNodes.json", "/carPark/basementCarInNodeId", "carPark.basementCarInNodeId"},
       {"scenes/BackupNodes.json", "/guestManager/randomMoveNodes/slotDataList/0", "guestManager.randomMoveNodes.slotDataList[0]"},
+      {"scenes/BackupNodes.json", "/restroom/slotList/1", "restroom.slotList[1]"},
+      {"scenes/BackupNodes.json", "/photoAreas/0/nodePosition", "photoAreas[0].nodePosition"},
       {"scenes/Backup.json", "/objects/6/children/1/children/0/components/0/nodeIDA", "/Connections/"},
   };
   for (const Case& c : cases) {
