@@ -7,10 +7,12 @@
 #include "core/DateText.h"
 #include "core/EconomyManager.h"
 #include "core/GameDataManager.h"
+#include "core/NumberText.h"
 #include "platform/bus/MessageBus.h"
 #include "platform/data/DataError.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/host/QuitSignals.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
@@ -31,7 +33,9 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <map>
 #include <string>
 #include <vector>
@@ -80,24 +84,33 @@ long Visits() {
   return n;
 }
 
+// The money the store holds (what the next start reads), or nothing when it holds none it can read.
+std::optional<double> StoredMoney() {
+  Prefs& prefs = PrefsService::Current();
+  if (!prefs.HasKey(ConstString::TotalMoney)) return std::nullopt;
+  return NumberText::Parse(prefs.GetString(ConstString::TotalMoney));
+}
+
+std::string MoneyText(std::optional<double> money) { return money ? fmt::format("{:.2f}", *money) : "none stored"; }
+
 int RunHeadless(const AppOptions& opts) {
   Engine& engine = Engine::Get();
+  // The report tells what the store held before and after the run, whether or not the park was reached.
+  const std::optional<double> startMoney = StoredMoney();
   engine.scenes().LoadSceneNow(FirstScene());
   HeadlessHost host(kHeadlessFrame);
-  double startMoney = 0;
   // What the park earned while the game was closed, as the offer for the time away will hold it.
   double offlineEarnings = 0;
   bool cameBack = false;
-  long frames = std::lround(opts.gameSeconds / kHeadlessFrame);
-  if (double(frames) * kHeadlessFrame + 1e-9 < opts.gameSeconds) ++frames;
+  const long frames = FramesFor(opts.gameSeconds, kHeadlessFrame);
   RunCounts counts;
   bool listening = false;
-  for (long i = 0; i < frames; ++i) {
+  // A quit asked by the system ends the run between frames, and the run leaves as it always does.
+  for (long i = 0; i < frames && !QuitSignals::Requested(); ++i) {
     host.Step();
     if (!listening && engine.scenes().activeScene() == "Backup") {
       counts.Listen();
       listening = true;
-      startMoney = GameDataManager::totalMoney();
       cameBack = DateText::Parse(GameDataManager::timeExitApp()).has_value();
       if (cameBack) offlineEarnings = EconomyManager::CalculationIncomeExitGame();
     }
@@ -108,14 +121,15 @@ int RunHeadless(const AppOptions& opts) {
   ObjectPool* pool = ObjectPool::Current();
   const long inPark = pool && pool->HasPool("Guest") ? pool->SpawnedCount("Guest") : 0;
   const long carsOnRoad = pool && pool->HasPool("Car") ? pool->SpawnedCount("Car") : 0;
-  const double money = GameDataManager::totalMoney();
   host.Pause(true);
   host.Quit();
+  const std::optional<double> money = StoredMoney();
   fmt::print("Cretacea headless run\n");
   fmt::print("  frames: {}\n", engine.time().frameCount);
   fmt::print("  game time: {:.2f} s\n", engine.time().time);
   fmt::print("  scene: {}\n", engine.scenes().activeScene());
-  fmt::print("  money: {:.2f} (start {:.2f})\n", money, startMoney);
+  if (QuitSignals::Requested()) fmt::print("  stopped by {}\n", QuitSignals::Name(QuitSignals::Signal()));
+  fmt::print("  money: {} (start {})\n", MoneyText(money), MoneyText(startMoney));
   if (cameBack) fmt::print("  earned while closed: {:.2f} (not paid: there is no offer for it yet)\n", offlineEarnings);
   fmt::print("  visitors: {} arrived, {} paid at the entrance, {} left, {} in the park\n", visitors,
              counts.entranceTickets, visitors - inPark, inPark);
@@ -136,12 +150,34 @@ bool RunWindowed(const AppOptions& opts, int& code) {
 
 }  // namespace
 
+std::string CheckGameSeconds(const std::string& text) {
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  const bool number = !text.empty() && end == text.c_str() + text.size() && std::isfinite(value);
+  if (number && value >= 0.0 && value <= kMaxGameSeconds) return {};
+  // The value is echoed back short: a mistyped argument can be anything.
+  const std::string shown = text.size() > 24 ? text.substr(0, 24) + "..." : text;
+  return fmt::format("must be a number of seconds from 0 to {:.0f} (a year of game time), not \"{}\"", kMaxGameSeconds,
+                     shown);
+}
+
+long FramesFor(double seconds, double frame) {
+  if (!(seconds > 0.0) || !(frame > 0.0)) return 0;
+  // Far past a year at any frame step, and still a whole number a long holds.
+  long frames = std::lround(std::min(seconds / frame, 1e15));
+  if (double(frames) * frame + 1e-9 < seconds) ++frames;
+  return std::max(frames, 1L);
+}
+
 int RunGame(const AppOptions& opts) {
   std::filesystem::path dataDir = opts.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(opts.dataDir);
   auto prefs = SqlitePrefs::Open(dataDir / kPrefsFileName);
   PrefsService::SetCurrent(prefs.get());
   Random::Default().Seed(opts.seed);
 
+  // The system's quit requests (a shutdown, Ctrl-C, a closed terminal) leave the game as its window's
+  // close does: paused, saved and flushed.
+  QuitSignals::Install();
   int code = 0;
   try {
     // The texts are read before the first scene, so a damaged table stops the game at once, named.

@@ -7,6 +7,7 @@
 #include "app/SystemFonts.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/host/QuitSignals.h"
 #include "platform/window/FrameDescription.h"
 #include "platform/window/OverlayText.h"
 #include "platform/window/PixelBuffer.h"
@@ -17,14 +18,30 @@
 
 #include <fmt/format.h>
 
+#include <string>
+
 namespace cretacea {
 
 int RunScreenshot(const AppOptions& opts) {
+  // Only a regular file is replaced: refused before anything is played.
+  if (std::string why; !PngWriter::MayWriteTo(opts.screenshot, &why)) {
+    fmt::print(stderr, "error: --screenshot {}: {}; give a new file or a regular one\n", opts.screenshot, why);
+    return 1;
+  }
   const SystemFonts fonts;
   Engine& engine = Engine::Get();
   engine.scenes().LoadSceneNow(FirstScene());
   HeadlessHost host;
-  host.RunFor(opts.gameSeconds);
+  const long frames = FramesFor(opts.gameSeconds, host.frameSeconds());
+  for (long i = 0; i < frames && !QuitSignals::Requested(); ++i) host.Step();
+  if (QuitSignals::Requested()) {
+    // Asked to quit before the frame was drawn: the game leaves as it always does, without a picture.
+    host.Pause(true);
+    host.Quit();
+    fmt::print(stderr, "stopped by {} after {:.2f} s of game time; no screenshot written\n",
+               QuitSignals::Name(QuitSignals::Signal()), engine.time().time);
+    return 0;
+  }
 
   PixelBuffer image;
   SceneRenderer renderer;

@@ -1,6 +1,7 @@
 // Reading the boosts' values.
 #include "boosts/AdsBoosterData.h"
 
+#include "core/DataLimits.h"
 #include "platform/data/JsonReader.h"
 
 #include <fmt/format.h>
@@ -20,7 +21,17 @@ int Percent(const JsonReader& at, std::string_view field) {
 // A timed boost runs for this many seconds.
 int Seconds(const JsonReader& at, std::string_view field) {
   int value = at.Get<int>(field);
-  at.Require(value > 0, field, "must be above 0 seconds");
+  at.Require(value > 0 && value <= DataLimits::kMaxSeconds, field,
+             fmt::format("must be above 0 seconds and at most {:.0f} (a day)", DataLimits::kMaxSeconds));
+  return value;
+}
+
+// A duration that may be 0 (a boost that is always on, or not timed).
+template <class T>
+T SecondsOrNone(const JsonReader& at, std::string_view field) {
+  T value = at.Get<T>(field, T{0});
+  at.Require(value >= 0 && value <= DataLimits::kMaxSeconds, field,
+             fmt::format("must be from 0 to {:.0f} seconds (a day)", DataLimits::kMaxSeconds));
   return value;
 }
 
@@ -35,12 +46,13 @@ InvestorRewardPercent JsonValue<InvestorRewardPercent>::Read(const JsonReader& a
 
 AdsBoosterData JsonValue<AdsBoosterData>::Read(const JsonReader& at) {
   AdsBoosterData d;
-  d.timeSpeedTicketEntrance = at.Get<float>("timeSpeedTicketEntrance", 0.f);
+  d.timeSpeedTicketEntrance = SecondsOrNone<float>(at, "timeSpeedTicketEntrance");
   d.valueSpeedTicketEntrance = at.Get<int>("valueSpeedTicketEntrance", 0);
+  at.Require(d.valueSpeedTicketEntrance >= 0, "valueSpeedTicketEntrance", "must not be negative");
   d.timeSpeedGameInPark = Seconds(at, "timeSpeedGameInPark");
   d.valueSpeedGameInPark = at.Get<int>("valueSpeedGameInPark");
   at.Require(d.valueSpeedGameInPark > 0, "valueSpeedGameInPark", "must be above 0 (ride durations divide by it)");
-  d.timeRevenue = at.Get<int>("timeRevenue", 0);
+  d.timeRevenue = SecondsOrNone<int>(at, "timeRevenue");
   d.valueRevenue = at.Get<float>("valueRevenue");
   at.Require(d.valueRevenue > 0, "valueRevenue", "must be above 0 (every income is multiplied by it)");
   d.amountUserInShip = at.Get<int>("amountUserInShip");

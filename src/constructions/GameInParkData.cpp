@@ -1,6 +1,7 @@
 // Reading the attractions' data: prices must parse, and seats, queues and milestones must suit the rides.
 #include "constructions/GameInParkData.h"
 
+#include "core/DataLimits.h"
 #include "core/EnumJson.h"
 #include "core/NumberText.h"
 #include "platform/data/JsonReader.h"
@@ -150,6 +151,8 @@ GameInParkData JsonValue<GameInParkData>::Read(const JsonReader& at) {
 
   d.duration = at.Get<float>("duration");
   at.Require(d.duration > 0, "duration", "must be above 0 (riders per minute divide by it)");
+  at.Require(d.duration <= DataLimits::kMaxSeconds, "duration",
+             fmt::format("must be at most {:.0f} seconds (a day)", DataLimits::kMaxSeconds));
   d.seatsDefault = at.Get<int>("seatsDefault");
   at.Require(d.seatsDefault > 0, "seatsDefault", "must be above 0 (a ride takes at most the open seats)");
   d.queueDefault = at.Get<int>("queueDefault");

@@ -1,6 +1,7 @@
 // Reading the entrance booths' data.
 #include "constructions/ListTicketBuildingData.h"
 
+#include "core/DataLimits.h"
 #include "platform/data/JsonReader.h"
 
 #include <fmt/format.h>
@@ -19,6 +20,8 @@ TicketBuildingData JsonValue<TicketBuildingData>::Read(const JsonReader& at) {
   d.BaseTime = at.Get<int>("BaseTime");
   // Seconds per check-in are 60 divided by the check-ins per minute.
   at.Require(d.BaseTime > 0, "BaseTime", "must be above 0");
+  at.Require(d.BaseTime <= DataLimits::kMaxSeconds, "BaseTime",
+             fmt::format("must be at most {:.0f} seconds (a day)", DataLimits::kMaxSeconds));
   d.PriceBuild = at.Get<double>("PriceBuild");
   at.Require(d.PriceBuild >= 0, "PriceBuild", "must not be negative");
   return d;

@@ -21,6 +21,9 @@ EpicData JsonValue<EpicData>::Read(const JsonReader& at) {
   at.Require(d.lstValue.size() == d.lstFragment.size(), "lstValue", "must have as many entries as lstFragment");
   for (size_t i = 0; i < d.lstFragment.size(); ++i)
     at.Require(d.lstFragment[i] >= 0, "lstFragment[" + std::to_string(i) + "]", "must not be negative");
+  // A figure's bonus is a percentage or an amount added: a negative one takes from the park.
+  for (size_t i = 0; i < d.lstValue.size(); ++i)
+    at.Require(d.lstValue[i] >= 0, "lstValue[" + std::to_string(i) + "]", "must not be negative");
   return d;
 }
 

@@ -39,6 +39,7 @@
 #include "platform/audio/AudioToolkit.h"
 #include "platform/camera/Camera.h"
 #include "platform/data/AssetsDir.h"
+#include "platform/data/DataError.h"
 #include "platform/data/JsonFile.h"
 #include "platform/data/JsonReader.h"
 #include "platform/log/Log.h"
@@ -74,10 +75,16 @@
 #include "visitors/GuestSpeedController.h"
 #include "visitors/InitGuestAndCar.h"
 #include "visitors/Seat.h"
+#include "visitors/paths/Graphway.h"
+#include "visitors/paths/GraphwayConnection.h"
+#include "visitors/paths/GraphwayNode.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <system_error>
 
 namespace cretacea {
@@ -101,17 +108,9 @@ void RegisterEffect(const std::string& name, bool returnsItself) {
   });
 }
 
-// The park's data assets when they are authored; empty records until then.
-GameDataAssets ParkAssets() {
-  std::filesystem::path dir = AssetsDir() / "data";
-  std::error_code ec;
-  if (!std::filesystem::exists(dir / "ListGameInParkData.json", ec)) {
-    Log::Info("Park data is not authored yet ({}); the park opens without attractions", dir.string());
-    return {};
-  }
-  // A bad asset raises a DataError naming the file and field; the game stops on it.
-  return GameDataAssets::Load(dir);
-}
+// The park's data assets. A missing or bad asset raises a DataError naming the file (and the field);
+// the game stops on it rather than open a park without its data.
+GameDataAssets ParkAssets() { return GameDataAssets::Load(AssetsDir() / "data"); }
 
 void BuildDataStore() {
   // Made first and ordered first: its creation step clears the bus before anyone listens.
@@ -129,16 +128,36 @@ void BuildDataStore() {
 }
 
 // The park's object tree (ground, water, paths, the graphs, the sections and the points the park
-// components are given) from assets/scenes/Backup.json. A bad file raises a DataError naming the file
-// and the field; the game stops on it, as for the data assets.
+// components are given) from assets/scenes/Backup.json. A missing or bad file raises a DataError naming
+// the file and the field; the game stops on it, as for the data assets.
 void BuildParkLayout() {
   const std::filesystem::path file = AssetsDir() / "scenes" / "Backup.json";
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) {
-    Log::Warning("The park layout {} is missing; the park opens without paths", file.string());
-    return;
-  }
   SceneFile::BuildAll(SceneFile::Load(file), nullptr, file.string());
+  // A connection of a graph joins two nodes of that graph; one that names a node the graph lacks is a
+  // broken layout, named with its file rather than left to drop the path at run time.
+  for (Graphway* graph : World::Current().FindObjectsOfType<Graphway>(true)) {
+    Transform* nodes = graph->transform()->Find("Nodes");
+    Transform* connections = graph->transform()->Find("Connections");
+    if (!nodes || !connections) continue;  // the graph names what it lacks when it is made
+    std::set<int> ids;
+    for (Transform* child : nodes->children())
+      if (auto* node = child->gameObject()->GetComponent<GraphwayNode>()) ids.insert(node->nodeID);
+    for (Transform* child : connections->children()) {
+      auto* c = child->gameObject()->GetComponent<GraphwayConnection>();
+      if (!c) continue;
+      for (int id : {c->nodeIDA, c->nodeIDB})
+        if (!ids.count(id))
+          throw DataError(file.string(), graph->gameObject()->name() + "/Connections/" + child->gameObject()->name(),
+                          fmt::format("names node {} that the graph \"{}\" lacks", id, graph->gameObject()->name()));
+    }
+  }
+}
+
+// The node ids of every graph of the park layout, which the node-id file must name.
+std::set<int> LayoutNodeIds() {
+  std::set<int> ids;
+  for (GraphwayNode* node : World::Current().FindObjectsOfType<GraphwayNode>(true)) ids.insert(node->nodeID);
+  return ids;
 }
 
 // An object of the park layout, or a new one when the layout lacks it.
@@ -321,11 +340,25 @@ void RegisterCarTemplate() {
   });
 }
 
-NodeIdData ReadNode(const JsonReader& r, std::string_view field) { return NodeIdData{r.Get<int>(field)}; }
+// The graphs' node ids while the node-id file is read: every id it gives must name a node of a graph.
+const std::set<int>* gGraphNodes = nullptr;
+
+int GraphNode(const JsonReader& r, std::string_view field, int id) {
+  if (gGraphNodes)
+    r.Require(gGraphNodes->count(id) != 0, field,
+              fmt::format("names node {} that no graph of the park layout (Backup.json) has", id));
+  return id;
+}
+
+NodeIdData ReadNode(const JsonReader& r, std::string_view field) {
+  return NodeIdData{GraphNode(r, field, r.Get<int>(field))};
+}
 
 SlotIDDataList ReadSlots(const JsonReader& r) {
   SlotIDDataList s;
   s.slotDataList = r.Get<std::vector<int>>("slotDataList");
+  for (size_t i = 0; i < s.slotDataList.size(); ++i)
+    GraphNode(r, fmt::format("slotDataList[{}]", i), s.slotDataList[i]);
   s.isClosed = r.Get<bool>("isClosed", true);
   return s;
 }
@@ -355,16 +388,16 @@ void BuildSections(const JsonReader& root) {
 
 // The car spawner, the car park, the entrance and the visitor flow with their node ids from
 // assets/scenes/BackupNodes.json (written by the layout tool with the graphs), and the pools "Guest"
-// and "Car". Without the file the park opens without visitors.
+// and "Car". A missing file stops the game like a missing data asset.
 void BuildVisitorRoad() {
   const std::filesystem::path file = AssetsDir() / "scenes" / "BackupNodes.json";
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) {
-    Log::Warning("The park's node ids {} are missing; the park opens without visitors", file.string());
-    return;
-  }
   const nlohmann::json doc = LoadJsonFile(file);
   const JsonReader root(doc, file.string());
+  const std::set<int> graphNodes = LayoutNodeIds();
+  gGraphNodes = &graphNodes;
+  struct Done {
+    ~Done() { gGraphNodes = nullptr; }
+  } done;
 
   // The pools' component is set up in this build; it becomes the current pool only at its creation step.
   GameObject* pools = World::Current().Find("PoolManager");
@@ -380,7 +413,8 @@ void BuildVisitorRoad() {
     for (const JsonReader& group : at.Array("slotIdDataLists")) {
       SlotIDCarParckDataList g;
       for (const JsonReader& place : group.Array("carSlotIds"))
-        g.carSlotIds.push_back({place.Get<int>("nodeID"), place.Get<int>("backwardNodeID")});
+        g.carSlotIds.push_back({GraphNode(place, "nodeID", place.Get<int>("nodeID")),
+                                GraphNode(place, "backwardNodeID", place.Get<int>("backwardNodeID"))});
       g.isClosed = group.Get<bool>("isClosed", true);
       park->slotIdDataLists.push_back(std::move(g));
     }
@@ -418,6 +452,17 @@ void BuildVisitorRoad() {
     fill->_slotIdRandomNode = ReadSlots(at.Child("_slotIdRandomNode"));
   }
   BuildSections(root);
+  // The side stops' nodes (toilets, photo spots, food counters) name graph nodes too.
+  {
+    const JsonReader restroom = root.Child("restroom");
+    const auto toilets = restroom.Get<std::vector<int>>("slotList");
+    for (size_t i = 0; i < toilets.size(); ++i) GraphNode(restroom, fmt::format("slotList[{}]", i), toilets[i]);
+    for (const JsonReader& at : root.Array("photoAreas")) ReadNode(at, "nodePosition");
+    for (const JsonReader& at : root.Array("sections")) {
+      const auto counters = at.Get<std::vector<int>>("foodNodes", {});
+      for (size_t i = 0; i < counters.size(); ++i) GraphNode(at, fmt::format("foodNodes[{}]", i), counters[i]);
+    }
+  }
   BuildBackupSideStops(root);
   // The money of the entrance tickets and of the car park.
   for (ConstructionType type : {ConstructionType::ENTRANCE_TICKETS, ConstructionType::CAR_PARK}) {

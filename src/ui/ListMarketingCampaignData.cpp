@@ -1,6 +1,7 @@
 // Reading the marketing campaigns.
 #include "ui/ListMarketingCampaignData.h"
 
+#include "core/DataLimits.h"
 #include "platform/data/JsonReader.h"
 
 #include <fmt/format.h>
@@ -18,8 +19,10 @@ CampaignData JsonValue<CampaignData>::Read(const JsonReader& at) {
   at.Require(d.percentVisitors > -100, "percentVisitors", "must be above -100");
   d.timeCampain = at.Get<double>("timeCampain");
   // The countdown's fill is the time left as a share of the duration.
-  at.Require(d.timeCampain > 0, "timeCampain", "must be above 0 minutes");
+  at.Require(d.timeCampain > 0 && d.timeCampain <= DataLimits::kMaxMinutes, "timeCampain",
+             fmt::format("must be above 0 minutes and at most {:.0f} (a day)", DataLimits::kMaxMinutes));
   d.priceActive = at.Get<double>("priceActive", 0.0);
+  at.Require(d.priceActive >= 0, "priceActive", "must not be negative");
   return d;
 }
 

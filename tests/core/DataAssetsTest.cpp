@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 
 namespace cretacea {
@@ -199,6 +201,60 @@ TEST(DataAssetsTest, OtherAssetsRejectValuesTheFormulasCannotUse) {
   EXPECT_EQ(FieldOfError<ListMarketingCampaignData>(
                 R"({"lstMarketingCampaignData": [{"percentVisitors": -100, "timeCampain": 1}]})"),
             "lstMarketingCampaignData[0].percentVisitors");
+}
+
+// Values no design can mean, each put into one file of a copy of the fixture park and read through the
+// park's own loader: the error names that file and the field.
+TEST(DataAssetsTest, ValuesNoDesignCanMeanAreRefusedNamingFileAndField) {
+  struct Case {
+    const char* file;
+    const char* pointer;  // the value changed (JSON pointer)
+    std::optional<nlohmann::json> value;  // set (an optional field is added); none: the field is taken out
+    const char* field;
+  };
+  const Case cases[] = {
+      {"ListGameInParkData", "/lstGameInParkContentData/0/duration", 2147483648.0, "lstGameInParkContentData[0].duration"},
+      {"ListGameInParkData", "/lstGameInParkContentData/1/duration", -12.5, "lstGameInParkContentData[1].duration"},
+      {"ListGameInParkData", "/lstGameInParkContentData/0/costBase", -1, "lstGameInParkContentData[0].costBase"},
+      {"ListGameInParkData", "/lstGameInParkContentData/0/listEpicGameData/0/lstValue/0", -10,
+       "lstGameInParkContentData[0].listEpicGameData[0].lstValue[0]"},
+      {"ListTicketBuildingData", "/lstTicketBuilding/0/BaseTime", 2147483647, "lstTicketBuilding[0].BaseTime"},
+      {"ListTicketBuildingData", "/lstTicketBuilding/1/PriceBuild", -1500, "lstTicketBuilding[1].PriceBuild"},
+      {"AdsBoosterData", "/timeSpeedTicketEntrance", -60, "timeSpeedTicketEntrance"},
+      {"AdsBoosterData", "/timeRevenue", -1, "timeRevenue"},
+      {"AdsBoosterData", "/valueSpeedTicketEntrance", -2, "valueSpeedTicketEntrance"},
+      {"AdsBoosterData", "/timeFreeCheckIn", 2147483647, "timeFreeCheckIn"},
+      {"AdsBoosterData", "/percentFreeCheckIn", -5, "percentFreeCheckIn"},
+      {"ListMarketingCampaignData", "/lstMarketingCampaignData/1/priceActive", -1,
+       "lstMarketingCampaignData[1].priceActive"},
+      {"ListMarketingCampaignData", "/lstMarketingCampaignData/0/timeCampain", 1e9,
+       "lstMarketingCampaignData[0].timeCampain"},
+      {"EpicUpgradeData", "/lstEpicData/0/lstValue/1", -10, "lstEpicData[0].lstValue[1]"},
+      {"RestroomData", "/LstPriceToilet/1", -900, "LstPriceToilet[1]"},
+      {"RestroomData", "/CostBase", std::nullopt, "CostBase"},
+      {"CarParkContent", "/securityCameraPrice", std::nullopt, "securityCameraPrice"},
+      {"IslandData", "/lstIslandData/1/price", -1, "lstIslandData[1].price"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + c.pointer);
+    FixturePark park;
+    const std::filesystem::path file = park.Path() / (std::string(c.file) + ".json");
+    nlohmann::json doc = LoadJsonFile(file);
+    const nlohmann::json::json_pointer at(c.pointer);
+    ASSERT_TRUE(doc.contains(at.parent_pointer())) << "the fixture has the field's record";
+    if (c.value)
+      doc[at] = *c.value;
+    else
+      doc[at.parent_pointer()].erase(at.back());
+    std::ofstream(file) << doc.dump(2);
+    try {
+      GameDataAssets::Load(park.Path());
+      ADD_FAILURE() << "read without an error";
+    } catch (const DataError& e) {
+      EXPECT_EQ(e.file, file.string());
+      EXPECT_EQ(e.field, c.field) << e.what();
+    }
+  }
 }
 
 TEST(DataAssetsTest, AnIslandMayOnlyNameAttractionsOfThePark) {

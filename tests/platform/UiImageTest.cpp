@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprites.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cretacea::test {
@@ -76,6 +77,39 @@ TEST_F(UiImageTest, BarFillsCutTheRectangleAndItsTextureCoordinates) {
   list = DrawList();
   EXPECT_EQ(list.vertices[0].pos, Vec2(440, 1010));  // from the bottom up
   EXPECT_EQ(list.vertices[2].pos, Vec2(640, 1060));
+}
+
+TEST_F(UiImageTest, ABarFilledWithABorderedSpriteKeepsItsBordersAndCutsAtTheFill) {
+  Sprites::Add("pill", 40, 40, std::vector<uint8_t>(40 * 40 * 4, 255), Vec4(10.f));
+  image->SetSprite("pill");
+  image->fillMethod = FillMethod::Horizontal;
+  struct Case {
+    float fill;
+    float right;  // list pixels
+    float rightU;  // the texture's share at that edge
+  };
+  // 200 pixels: a 10-pixel border each side (a quarter of the sprite), the middle half of the sprite
+  // stretched over the 180 between.
+  for (const Case& c : {Case{0.03f, 446.f, 0.15f}, Case{0.25f, 490.f, 0.25f + 0.5f * 40.f / 180.f}, Case{0.97f, 634.f, 0.85f},
+                        Case{1.f, 640.f, 1.f}}) {
+    SCOPED_TRACE(c.fill);
+    image->SetFillAmount(c.fill);
+    const UiDrawList list = DrawList();
+    ASSERT_FALSE(list.vertices.empty());
+    float right = 0.f, rightU = 0.f;
+    for (const UiVertex& v : list.vertices)
+      if (v.pos.x >= right) {
+        right = v.pos.x;
+        rightU = v.uv.x;
+      }
+    EXPECT_FLOAT_EQ(right, c.right);
+    EXPECT_NEAR(rightU, c.rightU, 1e-5f);
+    // The left border stays 10 pixels wide on a quarter of the sprite, whatever the fill.
+    EXPECT_EQ(list.vertices[0].pos.x, 440.f);
+    EXPECT_EQ(list.vertices[2].pos.x, std::min(450.f, c.right));
+    EXPECT_FLOAT_EQ(list.vertices[2].uv.x, std::min(0.25f, c.rightU));
+    EXPECT_FLOAT_EQ(Area(list), 200.f * (c.right - 440.f)) << "the filled share of the rectangle, no more";
+  }
 }
 
 TEST_F(UiImageTest, SlicedImagesKeepTheirBordersAndSpritesTheirTexture) {

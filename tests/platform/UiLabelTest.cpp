@@ -8,6 +8,7 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/Sprites.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,24 @@ TEST_F(UiLabelTest, LaysOutInTheCurrentLanguageOnlyWhenSomethingChanged) {
   engine.missing = 2;
   label->SetText("\xe2\x98\x83");
   EXPECT_EQ(label->missingGlyphs(), 2);
+}
+
+TEST_F(UiLabelTest, ANewEngineLaysOutAgainEvenAtTheOldOnesAddress) {
+  label->SetText("1,250");
+  std::optional<CountingEngine> engine;
+  engine.emplace();
+  TextEngine::SetCurrent(&*engine);
+  DrawList();
+  EXPECT_EQ(engine->layouts, 1);
+  // The font engine is closed and another opened in the same storage (the window reopening its fonts).
+  engine.reset();
+  engine.emplace();
+  TextEngine::SetCurrent(&*engine);
+  DrawList();
+  DrawList();
+  EXPECT_EQ(engine->layouts, 1) << "laid out once through the new engine, then cached";
+  TextEngine::SetCurrent(nullptr);
+  EXPECT_GT(label->preferredWidth(), 0.f) << "back on the fixed engine";
 }
 
 TEST_F(UiLabelTest, AutoSizeShrinksTheFontToFit) {

@@ -1,6 +1,7 @@
 // The built game run headless as a player would start it: it reaches the park and exits cleanly, and a
 // damaged text table or data asset stops it with an error that names the file.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,6 +61,19 @@ class HeadlessRunTest : public ::testing::Test {
     return dir;
   }
 
+  // A whole copy of the game's assets, so one file can be taken out or changed.
+  fs::path AssetsCopy() {
+    fs::path dir = root / "assets";
+    fs::remove_all(dir);
+    fs::copy(fs::path(CRETACEA_SOURCE_DIR) / "assets", dir, fs::copy_options::recursive);
+    return dir;
+  }
+  // The number after `label` in the report ("money: 382.00" -> 382), or -1.
+  static double Figure(const std::string& output, const std::string& label) {
+    const std::size_t at = output.find(label);
+    return at == std::string::npos ? -1.0 : std::atof(output.c_str() + at + label.size());
+  }
+
   fs::path root;
 };
 
@@ -84,6 +98,85 @@ TEST_F(HeadlessRunTest, ADamagedDataAssetStopsTheGameNamingTheFile) {
   RunResult r = Play("--headless --game-seconds 1", assets);
   EXPECT_NE(r.code, 0) << r.output;
   EXPECT_NE(r.output.find("ListGameInParkData.json"), std::string::npos) << r.output;
+}
+
+TEST_F(HeadlessRunTest, AMissingAssetStopsTheGameNamingTheFile) {
+  for (const char* file : {"data/ListGameInParkData.json", "data/RestroomData.json", "data/QuestData.json",
+                           "scenes/Backup.json", "scenes/BackupNodes.json"}) {
+    SCOPED_TRACE(file);
+    const fs::path assets = AssetsCopy();
+    fs::remove(assets / file);
+    RunResult r = Play("--headless --game-seconds 3", assets);
+    EXPECT_NE(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find((assets / file).string()), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Cretacea headless run"), std::string::npos) << "no park played: " << r.output;
+  }
+}
+
+TEST_F(HeadlessRunTest, GameSecondsOutsideAYearOrNotANumberAreRefusedShortly) {
+  for (const char* value : {"nan", "-nan", "inf", "-1", "-1e-300", "31536000.5", "1e18", "1e309", "abc", "5s", "''"}) {
+    SCOPED_TRACE(value);
+    RunResult r = Play(std::string("--headless --game-seconds ") + value);
+    EXPECT_NE(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("--game-seconds"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("a year of game time"), std::string::npos) << r.output;
+    EXPECT_LT(r.output.size(), 400u) << r.output;
+    EXPECT_EQ(r.output.find("Cretacea headless run"), std::string::npos) << r.output;
+  }
+  // The ends of the range play: 0 plays no frame, the smallest time above 0 plays one.
+  struct Played {
+    const char* value;
+    const char* frames;
+  };
+  for (const Played& p : {Played{"0", "frames: 0\n"}, Played{"1e-300", "frames: 1\n"}, Played{"0.5", "frames: 30\n"}}) {
+    SCOPED_TRACE(p.value);
+    RunResult r = Play(std::string("--headless --game-seconds ") + p.value);
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find(p.frames), std::string::npos) << r.output;
+  }
+}
+
+TEST_F(HeadlessRunTest, TheReportTellsTheMoneyTheStoreHolds) {
+  RunResult first = Play("--headless --game-seconds 20");
+  ASSERT_EQ(first.code, 0) << first.output;
+  EXPECT_NE(first.output.find("(start none stored)"), std::string::npos) << "a first start: " << first.output;
+  const double kept = Figure(first.output, "money: ");
+  ASSERT_GT(kept, 0.0) << first.output;
+  // A run too short to reach the park still reports the store's money, before and after.
+  RunResult second = Play("--headless --game-seconds 0.1");
+  ASSERT_EQ(second.code, 0) << second.output;
+  EXPECT_NEAR(Figure(second.output, "money: "), kept, 0.005) << second.output;
+  EXPECT_NEAR(Figure(second.output, "(start "), kept, 0.005) << second.output;
+}
+
+TEST_F(HeadlessRunTest, ABrokenGraphReferenceStopsTheGameNamingItsFileAndField) {
+  struct Case {
+    const char* file;
+    const char* pointer;
+    const char* field;
+  };
+  const Case cases[] = {
+      {"scenes/BackupNodes.json", "/carPark/basementCarInNodeId", "carPark.basementCarInNodeId"},
+      {"scenes/BackupNodes.json", "/guestManager/randomMoveNodes/slotDataList/0", "guestManager.randomMoveNodes.slotDataList[0]"},
+      {"scenes/BackupNodes.json", "/restroom/slotList/1", "restroom.slotList[1]"},
+      {"scenes/BackupNodes.json", "/photoAreas/0/nodePosition", "photoAreas[0].nodePosition"},
+      {"scenes/Backup.json", "/objects/6/children/1/children/0/components/0/nodeIDA", "/Connections/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pointer);
+    const fs::path assets = AssetsCopy();
+    nlohmann::json doc;
+    std::ifstream(assets / c.file) >> doc;
+    const nlohmann::json::json_pointer at(c.pointer);
+    ASSERT_TRUE(doc.contains(at) && doc[at].is_number_integer()) << "the asset has the node id";
+    doc[at] = 987654;  // no graph has it
+    std::ofstream(assets / c.file) << doc.dump();
+    RunResult r = Play("--headless --game-seconds 3", assets);
+    EXPECT_NE(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find((assets / c.file).string()), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(c.field), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("987654"), std::string::npos) << r.output;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "window/PngDecode.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,6 +81,39 @@ TEST_F(ScreenshotCommandTest, AFileThatCannotBeWrittenFailsTheRun) {
   EXPECT_EQ(Run("--screenshot '" + shot.string() + "' --game-seconds 1"), 1);
   EXPECT_NE(Output().find("could not write the screenshot"), std::string::npos) << Output();
   EXPECT_FALSE(fs::exists(shot));
+}
+
+TEST_F(ScreenshotCommandTest, OnlyARegularOrANewFileIsWritten) {
+  // What lies at the path is left as it was, and nothing is played.
+  const fs::path folder = dir / "folder";
+  fs::create_directories(folder);
+  const fs::path fifo = dir / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path device = dir / "device";  // a link to a device is that device
+  fs::create_symlink("/dev/null", device);
+  struct Case {
+    fs::path path;
+    const char* why;
+    fs::file_type kept;
+  };
+  for (const Case& c : {Case{folder, "it is a folder", fs::file_type::directory},
+                        Case{fifo, "it is a FIFO", fs::file_type::fifo},
+                        Case{device, "it is a device", fs::file_type::character}}) {
+    SCOPED_TRACE(c.path.string());
+    EXPECT_EQ(Run("--screenshot '" + c.path.string() + "' --game-seconds 1"), 1);
+    const std::string out = Output();
+    EXPECT_NE(out.find(c.why), std::string::npos) << out;
+    EXPECT_NE(out.find(c.path.string()), std::string::npos) << out;
+    EXPECT_EQ(out.find("Cretacea screenshot"), std::string::npos) << out;
+    EXPECT_EQ(fs::status(c.path).type(), c.kept);
+  }
+  EXPECT_TRUE(fs::is_symlink(device));
+  // A regular file is replaced by the picture.
+  const fs::path old = dir / "old.png";
+  std::ofstream(old) << "not a picture";
+  ASSERT_EQ(Run("--screenshot '" + old.string() + "' --game-seconds 0.5"), 0) << Output();
+  std::string error;
+  EXPECT_TRUE(testing::DecodePngFile(old, &error).has_value()) << error;
 }
 
 TEST_F(ScreenshotCommandTest, WithoutADisplayThePlayCommandRunsHeadless) {

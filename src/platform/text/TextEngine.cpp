@@ -6,6 +6,7 @@
 namespace cretacea {
 namespace {
 TextEngine* gCurrent = nullptr;
+uint64_t gGeneration = 0;
 }  // namespace
 
 TextEngine& TextEngine::Current() {
@@ -14,6 +15,11 @@ TextEngine& TextEngine::Current() {
   return *fixed;
 }
 
-void TextEngine::SetCurrent(TextEngine* engine) { gCurrent = engine; }
+void TextEngine::SetCurrent(TextEngine* engine) {
+  gCurrent = engine;
+  ++gGeneration;
+}
+
+uint64_t TextEngine::generation() { return gGeneration; }
 
 }  // namespace cretacea

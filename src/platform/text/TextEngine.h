@@ -10,6 +10,7 @@
 #include "platform/ui/UiTextures.h"
 #include "platform/window/PixelBuffer.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,10 @@ class TextEngine {
   // The engine in use (the fixed metric engine when none was set); SetCurrent(nullptr) goes back to it.
   static TextEngine& Current();
   static void SetCurrent(TextEngine* engine);
+  // Changes at every SetCurrent: layouts cached against it are stale once it moved on (cheaper to
+  // compare on every frame than to look the engine up, and not fooled by a new engine at a freed one's
+  // address).
+  static uint64_t generation();
 };
 
 }  // namespace cretacea

@@ -112,7 +112,12 @@ void Image::Draw(UiDrawList& out, float groupAlpha) const {
     f.Quad(out, Vec2(0.f), Vec2(1.f), c);
     return;
   }
-  if (type == ImageType::Sliced) {
+  const bool bordered = sprite && (sprite->border.x > 0.f || sprite->border.y > 0.f || sprite->border.z > 0.f ||
+                                    sprite->border.w > 0.f);
+  // The nine patches of a bordered sprite, cut at `clip` (the share of the rectangle from its left and
+  // bottom that is drawn): a bar filled with a rounded sprite keeps its rounded end instead of drawing
+  // the whole sprite squeezed into the rectangle.
+  auto sliced = [&](Vec2 clip) {
     // Borders keep their size in canvas units (one sprite pixel = one unit); a rectangle smaller than
     // its borders shrinks them in proportion.
     const Vec2 px = rt->pixelScale();
@@ -130,22 +135,39 @@ void Image::Draw(UiDrawList& out, float groupAlpha) const {
     const float ys[4] = {0.f, lo.y / f.size.y, 1.f - hi.y / f.size.y, 1.f};
     const float us[4] = {0.f, b.x / ssz.x, 1.f - b.z / ssz.x, 1.f};
     const float vs[4] = {0.f, b.y / ssz.y, 1.f - b.w / ssz.y, 1.f};
+    // Where a patch is cut, its texture is cut in the same share.
+    auto cut = [](const float* pos, const float* tex, int k, float limit, float& p1, float& t1) {
+      p1 = std::min(pos[k + 1], limit);
+      t1 = tex[k] + (tex[k + 1] - tex[k]) * (p1 - pos[k]) / (pos[k + 1] - pos[k]);
+    };
     for (int j = 0; j < 3; ++j)
       for (int i = 0; i < 3; ++i) {
-        if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
-        const Vec2 p0 = f.Point(Vec2(xs[i], ys[j + 1])), p1 = f.Point(Vec2(xs[i + 1], ys[j]));
-        const Vec2 t0 = f.Uv(Vec2(us[i], vs[j + 1])), t1 = f.Uv(Vec2(us[i + 1], vs[j]));
+        if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j] || xs[i] >= clip.x || ys[j] >= clip.y) continue;
+        float x1 = 0.f, u1 = 0.f, y1 = 0.f, v1 = 0.f;
+        cut(xs, us, i, clip.x, x1, u1);
+        cut(ys, vs, j, clip.y, y1, v1);
+        const Vec2 p0 = f.Point(Vec2(xs[i], y1)), p1 = f.Point(Vec2(x1, ys[j]));
+        const Vec2 t0 = f.Uv(Vec2(us[i], v1)), t1 = f.Uv(Vec2(u1, vs[j]));
         out.AddRect(p0, p1, t0, t1, c);
       }
+  };
+  if (type == ImageType::Sliced) {
+    sliced(Vec2(1.f));
     return;
   }
   // Filled.
   const float fill = fillAmount_;
   if (fill <= 0.f) return;
   if (fillMethod == FillMethod::Horizontal) {
-    f.Quad(out, Vec2(0.f), Vec2(fill, 1.f), c);
+    if (bordered)
+      sliced(Vec2(fill, 1.f));
+    else
+      f.Quad(out, Vec2(0.f), Vec2(fill, 1.f), c);
   } else if (fillMethod == FillMethod::Vertical) {
-    f.Quad(out, Vec2(0.f), Vec2(1.f, fill), c);
+    if (bordered)
+      sliced(Vec2(1.f, fill));
+    else
+      f.Quad(out, Vec2(0.f), Vec2(1.f, fill), c);
   } else {
     const std::vector<Vec2> fan = RadialFan(fill, fillClockwise);
     std::vector<UiVertex> verts;

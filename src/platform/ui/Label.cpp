@@ -37,7 +37,7 @@ const Label::Cache& Label::Ensure(bool wrapped) const {
   const TextAlign a = wrapped ? align : TextAlign::Left;
   const bool w = wrapped && wrap;
   const bool fit = wrapped && autoSize;
-  TextEngine* engine = &TextEngine::Current();
+  const uint64_t engine = TextEngine::generation();
   const std::string& language = Localization::CurrentLanguage();
   const Key& k = cache.key;
   if (cache.valid && k.fontPixels == px && k.width == size.x && k.height == size.y && k.align == a && k.wrap == w &&
@@ -74,7 +74,9 @@ void Label::Refresh(Cache& cache, Key key) const {
   req.bold = k.bold;
   float px = k.fontPixels;
   req.fontSize = px;
-  cache.layout = k.engine ? k.engine->Layout(req) : TextLayout{};
+  // The engine is looked up only here, when the text is laid out again.
+  TextEngine& engine = TextEngine::Current();
+  cache.layout = engine.Layout(req);
   if (k.autoSize) {
     const float floor = k.fontPixels * 0.5f;
     auto fits = [&](const TextLayout& l) {
@@ -83,7 +85,7 @@ void Label::Refresh(Cache& cache, Key key) const {
     while (!fits(cache.layout) && px > floor) {
       px = std::max(floor, px * kAutoSizeStep);
       req.fontSize = px;
-      cache.layout = k.engine->Layout(req);
+      cache.layout = engine.Layout(req);
     }
   }
   cache.fontPixels = px;

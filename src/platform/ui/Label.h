@@ -52,7 +52,7 @@ class Label : public Graphic {
     float fontPixels = 0.f, width = 0.f, height = 0.f;
     TextAlign align = TextAlign::Center;
     bool wrap = true, bold = false, autoSize = false;
-    TextEngine* engine = nullptr;
+    uint64_t engine = 0;  // TextEngine::generation()
     uint64_t textures = 0;
     bool operator==(const Key&) const = default;
   };

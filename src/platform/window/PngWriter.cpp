@@ -234,9 +234,41 @@ std::vector<uint8_t> PngWriter::Encode(const PixelBuffer& image) {
   return out;
 }
 
+bool PngWriter::MayWriteTo(const std::filesystem::path& path, std::string* why) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  // Followed through links: a link to a device is a device.
+  const fs::file_status st = fs::status(path, ec);
+  if (st.type() == fs::file_type::not_found || st.type() == fs::file_type::regular) return true;
+  if (why) {
+    switch (st.type()) {
+      case fs::file_type::directory:
+        *why = "it is a folder";
+        break;
+      case fs::file_type::character:
+      case fs::file_type::block:
+        *why = "it is a device";
+        break;
+      case fs::file_type::fifo:
+        *why = "it is a FIFO";
+        break;
+      case fs::file_type::socket:
+        *why = "it is a socket";
+        break;
+      default:
+        *why = ec ? ec.message() : "it is not a regular file";
+    }
+  }
+  return false;
+}
+
 bool PngWriter::Write(const PixelBuffer& image, const std::filesystem::path& path) {
   if (image.empty()) {
     Log::Error("PngWriter: nothing to write to {}: the image has no pixels", path.string());
+    return false;
+  }
+  if (std::string why; !MayWriteTo(path, &why)) {
+    Log::Error("PngWriter: will not write {}: {}", path.string(), why);
     return false;
   }
   const std::vector<uint8_t> bytes = Encode(image);

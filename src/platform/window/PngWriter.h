@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace cretacea {
@@ -16,7 +17,11 @@ class PngWriter {
   static std::vector<uint8_t> Encode(const PixelBuffer& image);
   // Writes beside the target first and then moves it in place, so a failed write leaves no half
   // file. False, with an error line naming the file, when the image is empty or writing fails.
+  // Only a regular file is replaced, or a new one made: a device, a FIFO, a folder or any other kind of
+  // file at the path is refused.
   static bool Write(const PixelBuffer& image, const std::filesystem::path& path);
+  // Whether Write may put a file at `path` (a regular file or none yet); otherwise why not.
+  static bool MayWriteTo(const std::filesystem::path& path, std::string* why = nullptr);
 
   // The zlib stream (deflate) of the bytes.
   static std::vector<uint8_t> Compress(const std::vector<uint8_t>& raw);

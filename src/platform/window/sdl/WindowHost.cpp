@@ -7,6 +7,7 @@
 #include "platform/camera/Screen.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/host/QuitSignals.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/ui/UiDrawList.h"
@@ -321,6 +322,8 @@ bool WindowHost::Frame() {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   SDL_Event e;
   while (SDL_PollEvent(&e)) HandleEvent(e);
+  // A quit asked by the system (SIGTERM, SIGINT, SIGHUP) closes like the window's close button.
+  if (QuitSignals::Requested()) Close();
   if (closed_) return false;
 
   const double elapsed = lastFrame_ ? static_cast<double>(start - lastFrame_) / frequency : 0.0;

@@ -1,0 +1,168 @@
+// Each construction popup opened by a tap on its construction in the park, drawn with the real fonts in
+// English, Japanese and Thai on the 1080 x 1920 portrait screen and written as PNG beside the build:
+// every label on screen has a font for each of its characters, and the popup's panel is drawn over the
+// park.
+#include "core/CameraHandler.h"
+#include "core/GameDataManager.h"
+#include "platform/camera/Screen.h"
+#include "platform/input/InputInjector.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+#include "platform/scene/World.h"
+#include "platform/text/FontTextEngine.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/window/FrameDescription.h"
+#include "platform/window/PngWriter.h"
+#include "platform/window/SceneRenderer.h"
+#include "platform/window/UiRasterizer.h"
+#include "ui/CarParkInfoPopup.h"
+#include "ui/ConstructionPopupBase.h"
+#include "ui/EntranceTicketInfoPopup.h"
+#include "ui/GameInParkInfoPopup.h"
+#include "ui/RestroomInfoPopup.h"
+
+#include "PngDecode.h"
+#include "scenes/ParkTestBase.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace cretacea {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The PNGs go beside the game's binary, in the build folder.
+fs::path ShotFolder() {
+  const fs::path folder = fs::path(CRETACEA_BINARY).parent_path() / "screenshots";
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  return folder;
+}
+
+struct PopupCase {
+  const char* name;  // of the PNG
+  const char* construction;  // the object the player taps
+  std::function<GameObject*()> popup;  // the popup's root
+  std::function<bool()> open;
+  std::function<void()> close;
+};
+
+template <class P>
+P* Find() {
+  return World::Current().FindObjectOfType<P>(true);
+}
+
+template <class P>
+PopupCase Construction(const char* name, const char* construction) {
+  return {name, construction, [] { return Find<P>() ? Find<P>()->gameObject() : nullptr; },
+          [] { return Find<P>() && Find<P>()->state() == ConstructionPopupBase::State::Open; },
+          [] {
+            if (P* p = Find<P>()) p->ClosePopup();
+          }};
+}
+
+class PopupScreenshotTest : public test::ParkTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  PopupScreenshotTest() : ParkTest(5) {}
+  void SetUp() override {
+    ParkTest::SetUp();
+    fonts = FontTextEngine::CreateDefault();
+    if (!fonts) GTEST_SKIP() << "Noto fonts are not installed (fonts-noto-core): no font text engine";
+    TextEngine::SetCurrent(fonts.get());
+    Screen::SetSize(1080, 1920);
+  }
+  void TearDown() override {
+    ParkTest::TearDown();
+    TextEngine::SetCurrent(nullptr);
+    fonts.reset();
+  }
+
+  // The frame as the screenshot draws it, written and read back.
+  PixelBuffer Shoot(const fs::path& file) {
+    SceneRenderer renderer;
+    FrameDescription frame;
+    BuildFrame(renderer, frame);
+    PixelBuffer image;
+    renderer.Raster(frame.park, image);
+    UiRasterizer().Draw(frame.ui, image);
+    EXPECT_TRUE(PngWriter::Write(image, file)) << file;
+    std::string error;
+    auto decoded = testing::DecodePngFile(file, &error);
+    EXPECT_TRUE(decoded.has_value()) << error;
+    return decoded ? decoded->image : PixelBuffer();
+  }
+
+  // The player's tap on the construction, with the camera over it as after a pan.
+  void TapOn(const std::string& name) {
+    GameObject* go = World::Current().Find(name);
+    ASSERT_NE(go, nullptr) << name;
+    CameraHandler::instance()->transform()->SetPosition(go->transform()->position() + CameraHandler::kLookOffset);
+    host.Step();
+    ASSERT_TRUE(InputInjector::TapObject(name)) << name;
+    host.Step(2);
+    host.RunFor(1.0);  // the opening animation
+  }
+
+  std::unique_ptr<FontTextEngine> fonts;
+};
+
+TEST_P(PopupScreenshotTest, EachPopupOpenedByATapHasEveryGlyphOfItsTexts) {
+  const std::string language = GetParam();
+  prefs.SetString("Language", language);
+  OpenGame();
+  host.RunFor(3.5);  // past the loading cover, which holds the taps
+  ASSERT_EQ(Localization::CurrentLanguage(), language);
+  GameDataManager::SetTotalMoney(1e6);  // the purchase buttons drawn as affordable
+
+  const PopupCase cases[] = {
+      Construction<GameInParkInfoPopup>("attraction", "Section1 Site"),
+      Construction<CarParkInfoPopup>("car-park", "CarParkGround"),
+      Construction<EntranceTicketInfoPopup>("entrance", "TicketBooth3"),
+      {"restroom", "Restroom", [] { return Find<RestroomInfoPopup>() ? Find<RestroomInfoPopup>()->gameObject() : nullptr; },
+       [] { return Find<RestroomInfoPopup>() && Find<RestroomInfoPopup>()->IsOpen(); },
+       [] {
+         if (GameObject* close = Find<RestroomInfoPopup>()->gameObject()->FindChildByName("ClosePopup"))
+           InputInjector::TapAt(*InputInjector::ScreenPointOf(close));
+       }},
+  };
+  const fs::path folder = ShotFolder();
+  for (const PopupCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TapOn(c.construction);
+    ASSERT_TRUE(c.open()) << "a tap on " << c.construction << " opened its popup";
+    GameObject* popup = c.popup();
+    ASSERT_NE(popup, nullptr);
+
+    const fs::path file = folder / ("popup-" + std::string(c.name) + "-" + language + ".png");
+    const PixelBuffer image = Shoot(file);
+    ASSERT_EQ(image.width(), 1080);
+    ASSERT_EQ(image.height(), 1920);
+
+    // Every text on screen, the popup's and the HUD's under it, has a font for each character.
+    int shown = 0;
+    for (Label* label : World::Current().FindObjectsOfType<Label>(false)) {
+      if (!label->isActiveAndEnabled() || label->text().empty()) continue;
+      label->layout();
+      EXPECT_EQ(label->missingGlyphs(), 0) << label->gameObject()->name() << ": \"" << label->text() << "\"";
+      if (label->transform()->IsChildOf(popup->transform())) ++shown;
+    }
+    EXPECT_GE(shown, 3) << "the popup shows its figures";
+
+    c.close();
+    host.RunFor(1.0);
+    EXPECT_FALSE(c.open()) << "closed before the next tap";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PopupScreenshotTest, ::testing::Values("English", "Japanese", "Thai"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace cretacea
