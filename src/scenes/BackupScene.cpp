@@ -33,6 +33,7 @@
 #include "scenes/BackupEntrancePopup.h"
 #include "scenes/BackupGameInParkPopup.h"
 #include "scenes/BackupHud.h"
+#include "scenes/BackupParkManagerPopup.h"
 #include "scenes/BackupRestroomPopup.h"
 #include "scenes/BackupSideStops.h"
 #include "scenes/ParkSceneComponents.h"
@@ -467,6 +468,7 @@ void BuildBackupScene() {
   BuildRestroomPopup();
   BuildEntrancePopup();
   BuildGameInParkPopup();
+  BuildParkManagerPopup();
   BuildIslandBanner();
   BuildVisitorRoad();
 }
