@@ -334,7 +334,10 @@ void FillSpriteLists() {
   }
   sprites->lstNewGameUiBg = {pm::kRowLocked, pm::kRowOpen};
   sprites->lstIconNewGameUi.clear();
-  for (const GameInParkData& d : GameDataManager::Assets().lstGameInParkData->lstGameInParkContentData)
+  // One icon per attraction of the data store's list, in its order (the store is not set up yet either).
+  const GameDataManager* store = World::Current().FindObjectOfType<GameDataManager>(true);
+  const GameDataAssets& assets = store ? static_cast<const GameDataAssets&>(*store) : GameDataManager::Assets();
+  for (const GameInParkData& d : assets.lstGameInParkData->lstGameInParkContentData)
     sprites->lstIconNewGameUi.push_back(pm::AttractionIcon(static_cast<int>(d.constructionType)));
 }
 

@@ -95,6 +95,7 @@ TEST_F(ParkManagerParkTest, FromTheHudTheWheelIsBuiltTheCameraFliesThereAndTheWh
   EXPECT_NE(wheel->currentModel(), nullptr) << "the wheel stands";
   EXPECT_TRUE(host.RunUntil([&tickets] { return tickets > 0; }, 240.0)) << "and takes riders";
   EXPECT_EQ(cap.Errors(), 0);
+  EXPECT_EQ(cap.Count(LogLevel::Warning, ""), 0);
 }
 
 TEST_F(ParkManagerParkTest, ACampaignStartedFromTheHudBringsTheCarsMoreOften) {
