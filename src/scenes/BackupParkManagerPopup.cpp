@@ -106,7 +106,7 @@ ObjectRecipe PriceButton(const std::string& name, const std::string& priceName, 
 }
 
 ObjectRecipe Tab(const std::string& name, const std::string& key, float x) {
-  ObjectRecipe tab = ButtonObj(name, Centre({x, 570.f}, {300.f, 112.f}), Vec4(0.72f, 0.78f, 0.86f, 1.f));
+  ObjectRecipe tab = ButtonObj(name, Centre({x, 500.f}, {300.f, 112.f}), Vec4(0.72f, 0.78f, 0.86f, 1.f));
   // The open tab's highlight: white over the grey, faded in and out.
   tab.Child(Obj("TabWhiteImg", {Stretch(), Sliced(UiSprites::kButton, Vec4(1.f, 1.f, 1.f, 0.f))}));
   tab.Child(Localized("TabTxt", key, {0.f, 4.f}, {270.f, 70.f}, 40.f));
@@ -187,8 +187,9 @@ ObjectRecipe MarketingContent() {
 
 // A figure of the Stats tab: its name on the left and its value on the right of a pale or coloured bar.
 ObjectRecipe Figure(const std::string& bg, const std::string& key, const std::string& value, float y, bool coloured) {
+  // The coloured ones on a white sprite, which the load colour tints.
   ObjectRecipe row = Obj(bg, {Centre({0.f, y}, {880.f, 78.f}),
-                              Sliced(UiSprites::kPanelDark, coloured ? kWhite : Vec4(0.2f, 0.25f, 0.3f, 0.15f))});
+                              coloured ? Sliced(UiSprites::kButton) : Sliced(UiSprites::kPanelDark, Vec4(0.2f, 0.25f, 0.3f, 0.15f))});
   const Vec4 text = coloured ? kWhite : kDark;
   row.Child(Localized(bg + "Caption", key, {-190.f, 0.f}, {460.f, 56.f}, 34.f, text, "Left"));
   row.Child(TextObj(value, {230.f, 0.f}, {380.f, 60.f}, 38.f, text, "Right"));
@@ -365,7 +366,7 @@ ObjectRecipe BackupParkManagerPopupRecipe() {
   root.Child(TabContent("MarketingPopup", "MarketingPopupGroup", MarketingContent()));
   root.Child(TabContent("StatsPopup", "StatsPopupGroup", StatsContent()));
 
-  ObjectRecipe top = Obj("TopBarObj", {Centre({0.f, kPanelY + kPanelSize.y * 0.5f - 10.f}, {kPanelSize.x - 40.f, 130.f}),
+  ObjectRecipe top = Obj("TopBarObj", {Centre({0.f, kPanelY + kPanelSize.y * 0.5f - 80.f}, {kPanelSize.x - 40.f, 120.f}),
                                        Sliced(UiSprites::kPanelDark, Vec4(0.12f, 0.18f, 0.28f, 1.f))},
                          false);
   ObjectRecipe title = Localized("TitlePopup", "park_manager", {0.f, 0.f}, {760.f, 90.f}, 62.f, kWhite);

@@ -80,7 +80,10 @@ void Register() {
   open.shadowOffset = {0.f, 4.f};
   open.shadowBlur = 6.f;
   SP::Register(kRowOpen, SP::RoundedRect(96, 96, 24.f, open));
-  SP::Register(kRowLocked, SP::RoundedRect(96, 96, 24.f, Flat({205, 212, 222, 255}, {180, 188, 200, 255}, 3.f)));
+  ShapeStyle locked = open;
+  locked.fill = {205, 212, 222, 255};
+  locked.borderColor = {180, 188, 200, 255};
+  SP::Register(kRowLocked, SP::RoundedRect(96, 96, 24.f, locked));
 
   // A green disc with a white check.
   PaintedImage tick = SP::Circle(96, Flat({105, 214, 70, 255}, {255, 255, 255, 255}, 6.f));

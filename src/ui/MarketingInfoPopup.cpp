@@ -170,7 +170,11 @@ void MarketingInfoPopup::SetUpCountdown() {
   const int index = StoredIndex().value_or(0);
   MoveTick(index);
   ShowTitle(index);
-  if (const CampaignData* c = Campaign(index)) SetText(_timeCampaignTxt, Plain(c->timeCampain));
+  if (const CampaignData* c = Campaign(index)) {
+    SetText(_timeCampaignTxt, Plain(c->timeCampain));
+    // Also the extra cars, so that the tab shows the chosen campaign's figures before any choice.
+    SetText(_percentVisitorsTxt, "+" + std::to_string(c->percentVisitors) + "%");
+  }
   if (GameDataManager::isMarketingCampaignRunning() && !_lastRoutine.IsRunning()) {
     StartCountdown();
   } else {

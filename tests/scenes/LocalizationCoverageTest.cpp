@@ -55,10 +55,7 @@ const char* const kCodeKeys[] = {
     "tab_marketing",
     "tab_stats",
     "coming_soon",
-    "game_available-island_2",
-    "game_available-island_3",
-    "game_available-island_4",
-    "game_available-island_5",
+    "game_available",  // followed by the island's name
     "campaign_visitors",
     "campaign_minutes",
     "campaign_active",

@@ -43,6 +43,7 @@ TEST_F(MarketingTest, ACampaignOf2Point5MinutesShows1m59sAtOnceAndEnds119Seconds
   host.RunFor(0.6);
   const float hidden = WidgetX();
   Open(ConstructionType::MARKETING);
+  EXPECT_EQ(Text("PercentVisitorsTxt"), "+20%") << "the stored campaign's figures before any choice";
   Click("BgNewPagerBtn");
   EXPECT_EQ(Text("PercentVisitorsTxt"), "+20%");
   EXPECT_EQ(Text("TimeCampaignTxt"), "2.5");

@@ -80,7 +80,7 @@ TEST_P(ParkManagerScreenshotTest, EachTabIsDrawnWithEveryGlyphOverTheWhitePanel)
     const char* button;
     const char* filled;  // a label the tab writes
   };
-  for (const Tab& tab : {Tab{"building", "BuildingTabBtn", "PriceTxt"}, Tab{"marketing", "MarketingTabBtn", "PriceBuyCampaignTxt"},
+  for (const Tab& tab : {Tab{"building", "BuildingTabBtn", "ContentTxt"}, Tab{"marketing", "MarketingTabBtn", "PriceBuyCampaignTxt"},
                          Tab{"stats", "StatsTabBtn", "AttractionEarningsTxt"}}) {
     SCOPED_TRACE(tab.name);
     window->FindChildByName(tab.button)->GetComponent<Button>()->Click();
@@ -94,10 +94,10 @@ TEST_P(ParkManagerScreenshotTest, EachTabIsDrawnWithEveryGlyphOverTheWhitePanel)
       EXPECT_EQ(label->missingGlyphs(), 0) << label->gameObject()->name() << ": \"" << label->text() << "\"";
     }
     EXPECT_GT(labels, 10);
-    EXPECT_FALSE(window->FindChildByName(tab.filled)->GetComponent<Label>()->text().empty());
-    // The panel's white shows beside the content, below the last row of the list.
+    EXPECT_FALSE(window->FindChildByName(tab.filled)->GetComponent<Label>()->text().empty()) << tab.filled;
+    // The panel's white shows below the tab's content.
     const UiRect panel = window->FindChildByName("Panel")->GetComponent<RectTransform>()->screenRect();
-    const Rgba8 px = image.AtScreen(panel.min.x + 14.f, panel.center().y);
+    const Rgba8 px = image.AtScreen(panel.center().x, panel.min.y + 30.f);
     EXPECT_GT(px.r + px.g + px.b, 3 * 200) << "white panel";
   }
 }
