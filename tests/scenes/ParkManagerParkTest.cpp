@@ -98,6 +98,32 @@ TEST_F(ParkManagerParkTest, FromTheHudTheWheelIsBuiltTheCameraFliesThereAndTheWh
   EXPECT_EQ(cap.Count(LogLevel::Warning, ""), 0);
 }
 
+// A full-screen popup opened during the flight holds the camera: the park hears of the build when the
+// click blocker goes, and the camera's late arrival adds nothing.
+TEST_F(ParkManagerParkTest, AFirstBuildWhoseFlightIsHeldUpIsAnnouncedOnceWhenTheBlockerGoes) {
+  OpenGame();
+  host.RunFor(3.5);
+  GameDataManager::SetTotalMoney(1e6);
+  int announced = 0;
+  MessageBus::Current().AddListener("BuildNewConstruction", [&announced](const Message& m) {
+    if (m.Get<ConstructionType>() == ConstructionType::WHEEL) ++announced;
+  });
+  MessageBus::Current().Send("OpenPopupConstruction_", ConstructionType::MANAGERMENT);
+  host.RunFor(0.4);
+  Tap(Row(ConstructionType::WHEEL)->_buildNewGameBtn.Get()->gameObject());
+  MessageBus::Current().Send("OpenPopupConstruction_", ConstructionType::QUEST);
+  host.RunFor(2.8);
+  EXPECT_EQ(announced, 0);
+  host.RunFor(0.3);
+  EXPECT_EQ(announced, 1) << "at the latest when the blocker goes";
+  EXPECT_FALSE(World::Current().Find("IgnoreClickImg")->activeSelf());
+  MessageBus::Current().Send("ClosePopupConstruction");
+  ASSERT_TRUE(host.RunUntil([] { return !CameraHandler::instance()->isCameraFollowObject; }, 5.0));
+  host.RunFor(2.0);  // the model stands a moment after the build
+  EXPECT_EQ(announced, 1) << "the camera arrived later and added nothing";
+  EXPECT_NE(Attraction(ConstructionType::WHEEL)->currentModel(), nullptr);
+}
+
 TEST_F(ParkManagerParkTest, ACampaignStartedFromTheHudBringsTheCarsMoreOften) {
   OpenGame();
   host.RunFor(3.5);
