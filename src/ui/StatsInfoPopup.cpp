@@ -143,12 +143,12 @@ void StatsInfoPopup::InitTab() {
           Money(EconomyManager::CalculatorIncomeEntranceTicket() * EconomyManager::CalculatorTotalVisitorInMin(), " / MIN"));
   WriteParking();
   const auto& rates = GameDataManager::Assets().carParkContent->lstCarEntranceDataUpgrade;
-  const int level = GameDataManager::currentLevelParkSpacing();
+  // Past the last car-park level the last rate applies, as for the car spawner.
   int carsPerMinute = 0;
-  if (level >= 0 && level < static_cast<int>(rates.size()))
+  if (!rates.empty()) {
+    const int level = std::clamp(GameDataManager::currentLevelParkSpacing(), 0, static_cast<int>(rates.size()) - 1);
     carsPerMinute = rates[static_cast<std::size_t>(level)];
-  else
-    Log::Error("No cars per minute for car-park level {} (the data lists {})", level, rates.size());
+  }
   SetText(_visitorRateTxt, std::to_string(2 * carsPerMinute) + " / MIN");
   int seats = 0;
   for (const GameInParkData* d : GameDataManager::GetListGameInParkActive())

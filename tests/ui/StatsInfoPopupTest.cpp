@@ -82,6 +82,10 @@ TEST_F(StatsTest, ARowIsAddedWhileClosedAndCarsCountOnlyWhileTheTabIsShown) {
   Open(ConstructionType::MANAGERMENT);
   host.RunFor(0.3);
   Click("StatsTabBtn");
+  EXPECT_EQ(Text("VisitorRateTxt"), "12 / MIN") << "twice the 6 cars a minute of the first car-park level";
+  EXPECT_EQ(Text("AttractionRideCapacityTxt"),
+            std::to_string(GameDataManager::GetAmountSeatConstruction(ConstructionType::ROLLER_COASTER) +
+                           GameDataManager::GetAmountSeatConstruction(ConstructionType::WHEEL)));
   const double perCar = EconomyManager::CalculatorIncomeCarParking();
   auto parking = [](double amount) { return Common::iconMoney + EconomyManager::ConvertToFormatCurrency(amount) + " / MIN"; };
   Common::AmountCarOccupied = 3;
