@@ -391,8 +391,8 @@ ObjectRecipe BackupShortStatsRecipe() {
                            {"stats_attractions", "AttractionsIncomeTxt", "Attractions"}};
   float y = 90.f;
   for (const auto& r : rows) {
-    panel.Child(Localized(std::string(r[2]) + "Caption", r[0], {-120.f, y}, {340.f, 56.f}, 32.f, kGrey, "Left"));
-    panel.Child(TextObj(r[1], {150.f, y}, {260.f, 60.f}, 40.f, kDark, "Right"));
+    panel.Child(Localized(std::string(r[2]) + "Caption", r[0], {-100.f, y}, {340.f, 56.f}, 32.f, kGrey, "Left"));
+    panel.Child(TextObj(r[1], {140.f, y}, {260.f, 60.f}, 40.f, kDark, "Right"));
     y -= 90.f;
   }
   group.Child(std::move(panel));

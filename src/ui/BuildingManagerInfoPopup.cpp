@@ -115,9 +115,9 @@ void BuildingManagerInfoPopup::CheckNotificationBuildNewGame() {
   };
   bool any = false;
   for (const GameInParkData& game : GameDataManager::LstGameInParkAvailable) {
-    const bool qualifies = (!GameDataManager::IsGameBuilded(game.constructionType) &&
-                            BuildNewGameUI::Price(game) <= GameDataManager::totalMoney()) ||
-                           tutorialOff;
+    // The tutorial-off switch waives the money, but a built attraction never asks to be built.
+    const bool qualifies = !GameDataManager::IsGameBuilded(game.constructionType) &&
+                           (BuildNewGameUI::Price(game) <= GameDataManager::totalMoney() || tutorialOff);
     for (const Ref<NotificationConstruction>& r : _lstNotificationConstruction)
       if (NotificationConstruction* n = r.Get(); n && n->constructionType == game.constructionType) n->Show(qualifies);
     if (qualifies) {

@@ -33,10 +33,10 @@ class ParkManagerTest : public HudTest {
     return a;
   }
 
-  ThemeParkManagerInfoPopup* MakeManager(double money = 0) {
+  ThemeParkManagerInfoPopup* MakeManager(double money = 0, Switches switches = Switches()) {
     DeveloperSetting::SetOverride(false);
     FinishedTutorial();
-    MakeStore(Park());
+    MakeStore(Park(), switches);
     GameDataManager::SetTotalMoney(money);
     {
       BuildScope build;

@@ -123,6 +123,20 @@ TEST_F(ParkManagerTest, TheWheelRowAndTheBadgesTurnOnWithMoneyExactlyEqualToTheP
   }
 }
 
+// The park's tutorial-off switch shows the badge of every unbuilt attraction whatever the money; a
+// built one has none.
+TEST_F(ParkManagerTest, WithTheTutorialSwitchedOffEveryUnbuiltAttractionHasItsBadge) {
+  MakeManager(0.0, Switches{.isDisableTutorial = true});
+  host.RunFor(1.05);
+  EXPECT_TRUE(Find("NotificationConstruction WHEEL")->FindChildByName("GroupObj")->activeSelf());
+  EXPECT_TRUE(Find("NotificationBuildNewGameUI")->GetComponent<Image>()->enabled());
+  GameDataManager::SetStateBuildNewGame(ConstructionType::WHEEL);
+  host.RunFor(1.0);
+  EXPECT_FALSE(Find("NotificationConstruction WHEEL")->FindChildByName("GroupObj")->activeSelf());
+  EXPECT_FALSE(Find("NotificationBuildNewGameUI")->GetComponent<Image>()->enabled()) << "nothing left to build";
+  EXPECT_FALSE(Find("NotificationBuildNewGameInPark")->activeSelf());
+}
+
 TEST_F(ParkManagerTest, RowsShowTheCoasterAsBuiltAndAKindOfAnIslandNotOwnedAsLocked) {
   MakeManager(1e6);
   BuildNewGameUI* coaster = Row(ConstructionType::ROLLER_COASTER);

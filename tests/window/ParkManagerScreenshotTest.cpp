@@ -1,4 +1,4 @@
-// The park manager's three tabs drawn with the real fonts in English and Japanese on the 1080 x 1920
+// The park manager's three tabs and the short stats drawn with the real fonts in English and Japanese on the 1080 x 1920
 // portrait screen, written as PNG and read back: every label of the window has a font for each of its
 // characters, the rows and figures are filled in, and the window's white panel covers the park.
 #include "platform/camera/Screen.h"
@@ -100,6 +100,19 @@ TEST_P(ParkManagerScreenshotTest, EachTabIsDrawnWithEveryGlyphOverTheWhitePanel)
     const Rgba8 px = image.AtScreen(panel.center().x, panel.min.y + 30.f);
     EXPECT_GT(px.r + px.g + px.b, 3 * 200) << "white panel";
   }
+
+  // The short stats under the money counter.
+  window->FindChildByName("ClosePopup")->GetComponent<Button>()->Click();
+  MessageBus::Current().Send("OpenShortStats");
+  host.RunFor(1.1);
+  Shoot(language + "-shortstats");
+  GameObject* shortStats = World::Current().Find("ShortStatsInfoPopup");
+  ASSERT_NE(shortStats, nullptr);
+  for (Label* label : shortStats->GetComponentsInChildren<Label>(false)) {
+    label->layout();
+    EXPECT_EQ(label->missingGlyphs(), 0) << label->gameObject()->name() << ": \"" << label->text() << "\"";
+  }
+  EXPECT_FALSE(World::Current().Find("AttractionsIncomeTxt")->GetComponent<Label>()->text().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ParkManagerScreenshotTest, ::testing::Values("English", "Japanese"),
