@@ -14,11 +14,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTweens.h"
+#include "platform/tween/TweenManager.h"
 #include "ui/BuildingManagerInfoPopup.h"
 #include "ui/MarketingInfoPopup.h"
 #include "ui/StatsInfoPopup.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -104,6 +106,12 @@ void ThemeParkManagerInfoPopup::Awake() {
   _lstTabData = {tab(_buildingTabBtn, _buildingTabWhiteImg, "BuildingManagerPopupGroup"),
                  tab(_marketingTabBtn, _marketingTabWhiteImg, "MarketingPopupGroup"),
                  tab(_statsTabBtn, _statsTabWhiteImg, "StatsPopupGroup")};
+  _tabBaseY.clear();
+  for (const TabData& t : _lstTabData) {
+    GameObject* b = t.ButtonObj.Get();
+    auto* rect = b ? b->GetComponent<RectTransform>() : nullptr;
+    _tabBaseY.push_back(rect ? rect->anchoredPosition().y : 0.f);
+  }
 
   Ref<ThemeParkManagerInfoPopup> self(this);
   auto wire = [self](const Ref<Button>& button, void (ThemeParkManagerInfoPopup::*fn)()) {
@@ -167,25 +175,38 @@ void ThemeParkManagerInfoPopup::SwitchTabStats() {
 
 void ThemeParkManagerInfoPopup::TabAnimation(GameObject* button) {
   const float time = _timeTabAnim;
-  for (TabData& tab : _lstTabData) {
+  TweenManager& tweens = TweenManager::Current();
+  // A switch during an animation takes over from it: the old tweens of a tab are stopped.
+  auto restart = [&tweens](Object* target) {
+    if (target) tweens.KillTarget(target->Id());
+  };
+  for (std::size_t i = 0; i < _lstTabData.size(); ++i) {
+    TabData& tab = _lstTabData[i];
     GameObject* obj = tab.ButtonObj.Get();
     if (!obj) continue;
     auto* rect = obj->GetComponent<RectTransform>();
+    const float baseY = i < _tabBaseY.size() ? _tabBaseY[i] : 0.f;
     Ref<GameObject> ref = tab.ButtonObj;
     auto enable = [ref] { SetInteractable(ref.Get(), true); };
     if (obj == button) {
       if (tab.IsOpen) return;
       tab.IsOpen = true;
       SetInteractable(obj, false);
-      if (rect) UiTweens::AnchorPosY(rect, rect->anchoredPosition().y + kTabLift, time);
+      restart(rect);
+      restart(tab.InfoPopup.Get());
+      restart(tab.ButtonWhiteBg.Get());
+      if (rect) UiTweens::AnchorPosY(rect, baseY + kTabLift, time);
       if (CanvasGroup* g = tab.InfoPopup.Get()) UiTweens::Fade(g, 1.f, time);
       if (Image* white = tab.ButtonWhiteBg.Get())
         UiTweens::Fade(white, 1.f, time).OnComplete(enable);
       else
         enable();
     } else if (tab.IsOpen) {
+      restart(rect);
+      restart(tab.InfoPopup.Get());
+      restart(tab.ButtonWhiteBg.Get());
       if (CanvasGroup* g = tab.InfoPopup.Get()) UiTweens::Fade(g, 0.f, kTabFadeOut);
-      if (rect) UiTweens::AnchorPosY(rect, rect->anchoredPosition().y - kTabLift, time);
+      if (rect) UiTweens::AnchorPosY(rect, baseY, time);
       SetInteractable(obj, false);
       if (Image* white = tab.ButtonWhiteBg.Get())
         UiTweens::Fade(white, 0.f, time).OnComplete(enable);

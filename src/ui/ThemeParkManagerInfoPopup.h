@@ -69,6 +69,9 @@ class ThemeParkManagerInfoPopup final : public Component {
  private:
   void OpenWindow();
   void TabAnimation(GameObject* button);
+
+  // Each tab button's resting height: an open tab stands kTabLift above it, whatever tween was under way.
+  std::vector<float> _tabBaseY;
 };
 
 }  // namespace cretacea

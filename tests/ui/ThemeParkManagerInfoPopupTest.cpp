@@ -75,6 +75,26 @@ TEST_F(ParkManagerTest, OpensOnBuildingOrMarketingOnlyAndTheOpenTabButtonStandsU
   EXPECT_FLOAT_EQ(ButtonY("MarketingTabBtn"), y + 12.f);
 }
 
+// A second request while the buttons still move (the HUD's marketing button, a tutorial step) takes
+// over: every button ends at its place and takes taps again.
+TEST_F(ParkManagerTest, ASwitchDuringTheTabAnimationLeavesEveryButtonAtItsPlace) {
+  MakeManager();
+  const float y = ButtonY("BuildingTabBtn");
+  Open(ConstructionType::MANAGERMENT);
+  host.RunFor(0.1);
+  Open(ConstructionType::MARKETING);
+  host.RunFor(0.05);
+  Open(ConstructionType::MANAGERMENT);
+  host.RunFor(0.4);
+  EXPECT_FLOAT_EQ(ButtonY("BuildingTabBtn"), y + 12.f);
+  EXPECT_FLOAT_EQ(ButtonY("MarketingTabBtn"), y);
+  EXPECT_FLOAT_EQ(WhiteAlpha("MarketingTabBtn"), 0.f);
+  EXPECT_TRUE(Shown("BuildingManagerPopupGroup"));
+  EXPECT_FALSE(Shown("MarketingPopupGroup"));
+  for (const char* tab : {"BuildingTabBtn", "MarketingTabBtn", "StatsTabBtn"})
+    EXPECT_TRUE(Find(tab)->GetComponent<Button>()->interactable()) << tab;
+}
+
 TEST_F(ParkManagerTest, ClosingHidesEverythingLeavesTheStackAndRunsInFullWhenClosed) {
   MakeManager();
   Open(ConstructionType::MANAGERMENT);
