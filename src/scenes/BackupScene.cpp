@@ -33,6 +33,7 @@
 #include "scenes/BackupEntrancePopup.h"
 #include "scenes/BackupGameInParkPopup.h"
 #include "scenes/BackupHud.h"
+#include "scenes/BackupParkManagerPopup.h"
 #include "scenes/BackupRestroomPopup.h"
 #include "scenes/BackupSideStops.h"
 #include "scenes/ParkSceneComponents.h"
@@ -512,6 +513,7 @@ void BuildBackupScene() {
   BuildRestroomPopup();
   BuildEntrancePopup();
   BuildGameInParkPopup();
+  BuildParkManagerPopup();
   BuildIslandBanner();
   BuildVisitorRoad();
 }

@@ -77,7 +77,8 @@ TEST_F(HudParkTest, TappingTheBuildButtonOpensTheParkManager) {
   ASSERT_TRUE(InputInjector::TapObject("BuildNewGameBtn"));
   host.Step(2);
   EXPECT_EQ(opened, std::vector<std::string>{"MANAGERMENT"});
-  EXPECT_EQ(clicksBefore, clicks + 1) << "the click sounds first";
+  // The button's click sounds first; the manager, which heard the message first, then clicks its tab.
+  EXPECT_EQ(clicksBefore, clicks + 2) << "the click sounds first";
 }
 
 TEST_F(HudParkTest, TheLoadingOverlayTakesTheFirstTaps) {

@@ -48,6 +48,24 @@ const char* const kCodeKeys[] = {
     "client_attack_to",
     "entrance_tickets",
     "upgrade_check_in",
+    // the park manager
+    "build",
+    "park_manager",
+    "tab_building",
+    "tab_marketing",
+    "tab_stats",
+    "coming_soon",
+    "game_available",  // followed by the island's name
+    "campaign_visitors",
+    "campaign_minutes",
+    "campaign_active",
+    "stats_attractions",
+    "stats_entrance",
+    "stats_parking",
+    "stats_visitor_rate",
+    "stats_ride_capacity",
+    "stats_queues",
+    "stats_free_spaces",
 };
 
 // Every key the data assets name for a label, as the game's loaders read them.
