@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ConstructionKit.h"
+#include "constructions/ModelLevelData.h"
 #include "constructions/SplinePingPongPathGame.h"
 #include "constructions/TrainCar.h"
 #include "constructions/UpDownGame.h"
@@ -41,26 +42,34 @@ class UpDownRideTest : public ConstructionTest {
     ConstructionTest::TearDown();
   }
 
-  // An up-and-down ride with five cars (four seat upgrades in the data) on a closed track of `length`
-  // away from the visitors' graph, `seats` open.
-  UpDownGame* Site(int seats, float duration, float length) {
+  // The ride's cars on a closed track of `length` under `parent`, away from the visitors' graph.
+  static SplinePingPongPathGame* MakeCars(Transform* parent, float length) {
+    GameObject* go = CreateObject("Cars", parent);
+    go->transform()->SetPosition({0.f, 0.f, 20.f});
+    auto* track = CreateObject("Track", go->transform())->AddComponent<Spline>();
+    std::vector<Vec3> pts;
+    for (int i = 0; i < 48; ++i) {
+      const float t = 2.f * 3.14159265f * float(i) / 48.f;
+      pts.push_back({std::cos(t), 0.f, std::sin(t)});
+    }
+    track->SetPoints(pts);
+    track->SetClosed(true);
+    track->transform()->SetLocalScale(Vec3(length / static_cast<float>(track->Length())));
+    auto* m = go->AddComponent<SplinePingPongPathGame>();
+    m->_splineComputer = Ref<Spline>(track);
+    m->trainCarTemplate = kCarTemplate;
+    return m;
+  }
+  static GameInParkData Data(int seats, float duration) {
     GameInParkData data = RideData(ConstructionType::UpDownGame, seats, 12, duration);
     data.LevelUpgradeData.lstPriceUpgradeSeatsData = {{"10", 0}, {"20", 0}, {"30", 0}, {"40", 0}};
-    UpDownGame* a = MakeAttraction<UpDownGame>(data, 12, [&](UpDownGame* k) {
-      GameObject* go = CreateObject("Cars", k->transform());
-      go->transform()->SetPosition({0.f, 0.f, 20.f});
-      auto* track = CreateObject("Track", go->transform())->AddComponent<Spline>();
-      std::vector<Vec3> pts;
-      for (int i = 0; i < 48; ++i) {
-        const float t = 2.f * 3.14159265f * float(i) / 48.f;
-        pts.push_back({std::cos(t), 0.f, std::sin(t)});
-      }
-      track->SetPoints(pts);
-      track->SetClosed(true);
-      track->transform()->SetLocalScale(Vec3(length / static_cast<float>(track->Length())));
-      cars = go->AddComponent<SplinePingPongPathGame>();
-      cars->_splineComputer = Ref<Spline>(track);
-      cars->trainCarTemplate = kCarTemplate;
+    return data;
+  }
+  // An up-and-down ride with five cars (four seat upgrades in the data) on a track of `length`, `seats`
+  // open.
+  UpDownGame* Site(int seats, float duration, float length) {
+    UpDownGame* a = MakeAttraction<UpDownGame>(Data(seats, duration), 12, [&](UpDownGame* k) {
+      cars = MakeCars(k->transform(), length);
       cooldown = CreateObject("Cooldown")->AddComponent<CooldownUI>();
       k->_cooldownUi = Ref<CooldownUI>(cooldown);
     });
@@ -154,6 +163,36 @@ TEST_F(UpDownRideTest, TheBoostSpeedsUpTheCarsOutButKeepsTheReleaseSpacing) {
   // The open car ran 1 s of 10 before the switch, the other 9 at twice the speed.
   EXPECT_NEAR(r.stop[0] - r.release[0], 1.0 + 4.5, 2 * kFrame);
   EXPECT_TRUE(cooldown->isBoostSpeeded);
+}
+
+TEST_F(UpDownRideTest, ASwapInTheMiddleOfARideBringsTheRidersOutAtTheExitOnce) {
+  for (int level : {0, 5})
+    Resources::Register("Models/UpDown" + std::to_string(level), [](Transform* parent) {
+      GameObject* model = CreateObject("UpDownModel", parent);
+      MakeCars(model->transform(), 42.f);
+      return model;
+    });
+  auto table = std::make_shared<ModelLevelDataScriptableObject>();
+  table->_modelLevelDatas = {{0, "Models/UpDown0"}, {5, "Models/UpDown5"}};
+  UpDownGame* ride = MakeAttraction<UpDownGame>(Data(8, 10.f), 12,
+                                                [&](UpDownGame* k) { k->modelLevelDataScriptableObject = table; });
+  host.Step();
+  ride->InitModel();
+  host.RunFor(1.8);
+  ASSERT_NE(ride->splinePingPongPathGame(), nullptr);
+  std::vector<TestGuest*> riders = {StandAt(ride, 0), StandAt(ride, 1)};
+  ride->Play();
+  host.RunFor(2.0);
+  ride->LoadModelLevel(5);
+  EXPECT_EQ(riders[0]->transform()->position(), AbstractPlayableConstruction::FarPosition);
+  host.RunFor(3.0);
+  ASSERT_EQ(flow->afterRide.size(), 2u) << "the retired cars ended the ride";
+  for (const TestFlow::Call& c : flow->afterRide)
+    EXPECT_EQ(c.position, graph->GetNodePositon(kExitNode)) << "out at the exit at once, no walk";
+  host.RunFor(15.0);
+  EXPECT_EQ(flow->afterRide.size(), 2u) << "and only once";
+  EXPECT_FALSE(ride->IsPlaying());
+  for (int level : {0, 5}) Resources::Unregister("Models/UpDown" + std::to_string(level));
 }
 
 }  // namespace
