@@ -18,6 +18,7 @@
 #include "scenes/BackupAttractions.h"
 #include "visitors/Seat.h"
 #include "visitors/paths/AbstractMovingObject.h"
+#include "visitors/paths/Graphway.h"
 
 #include "scenes/ParkTestBase.h"
 
@@ -87,6 +88,46 @@ TEST_F(ParkRidesTest, WheelAndBalloonRidersStayOnTheirSeatsWhileTheRideMoves) {
     EXPECT_GE(farthestFromStart[t], 3.f) << "riders went round with the ride";
     EXPECT_LT(worst[t], 0.05f) << "and never left their seats";
   }
+  EXPECT_EQ(cap.Errors(), 0);
+}
+
+TEST_F(ParkRidesTest, UpAndDownRidersWalkFromTheirCarsToTheSectionsExit) {
+  Buy({ConstructionType::UpDownGame});
+  LogCapture cap;
+  OpenGame();
+  host.RunFor(3.5);
+  AbstractPlayableConstruction* ride = Attraction(ConstructionType::UpDownGame);
+  ASSERT_NE(ride, nullptr);
+  ASSERT_NE(ride->NodeData().outNode, nullptr);
+  const int exitNode = ride->NodeData().outNode->number;
+  ASSERT_TRUE(host.RunUntil([&] { return ride->IsPlaying() && ride->GetNumberOfGuestInLine() > 0; }, 300.0));
+  const std::vector<Ref<AbstractMovingObject>> riders = ride->TempListGuest();
+  std::map<size_t, bool> atExit;
+  std::map<size_t, float> walked;  // how far each rider went from where its car let it out
+  std::map<size_t, Vec3> gotOff;
+  std::map<size_t, bool> seated;
+  bool released = false;
+  for (long frame = 0; frame < 120L * 60 && atExit.size() < riders.size(); ++frame) {
+    host.Step();
+    released = released || !ride->IsPlaying();
+    for (size_t i = 0; i < riders.size(); ++i) {
+      AbstractMovingObject* g = riders[i].Get();
+      if (!g) continue;
+      if (g->transform()->parent()) {  // on its car
+        seated[i] = true;
+        continue;
+      }
+      if (!seated[i]) continue;  // not seated yet
+      if (!gotOff.count(i)) gotOff[i] = g->transform()->position();
+      walked[i] = std::max(walked[i], Math::Distance(g->transform()->position(), gotOff[i]));
+      Graphway* graph = g->_graphway.Get();
+      if (graph && Math::Distance(g->transform()->position(), graph->GetNodePositon(exitNode)) < 0.5f) atExit[i] = true;
+    }
+  }
+  EXPECT_TRUE(released);
+  EXPECT_EQ(seated.size(), riders.size()) << "every rider rode in a car";
+  EXPECT_EQ(atExit.size(), riders.size()) << "every rider reached the section's exit";
+  for (const auto& [i, d] : walked) EXPECT_GT(d, 2.f) << "on foot from its car, rider " << i;
   EXPECT_EQ(cap.Errors(), 0);
 }
 
