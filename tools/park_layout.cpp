@@ -552,6 +552,16 @@ void BuildGuestPaths(Layout& L) {
                                        json{{"object", "PhotoSpot2"}, {"nodePosition", kPhoto1}}});
 }
 
+// The up-and-down ride (Section7) stops its cars at the front right of its site, where its riders get
+// out and walk to the section's exit: a node there, joined to the exit node, starts their walk.
+void BuildUpDownRideExit(Layout& L) {
+  constexpr int kUpDownSection = 6;
+  const double c = kColumns[kUpDownSection % 3], r = kRows[kUpDownSection / 3];
+  // The site's centre is at (c + 2, r + 1.5); the cars stop 5.6 to its right.
+  const int getOff = L.guests.Add(SectionBase(kUpDownSection) + 2, c + 8.5, r - 0.5);
+  L.guests.Link2(getOff, Out(kUpDownSection));
+}
+
 json Scene(Layout& L) {
   json objects = json::array();
   objects.push_back(ShapeObject("Ocean", "Water", Colour(0.2, 0.45, 0.8), 0, 0, -1, 1000, 0, 1000));
@@ -586,6 +596,7 @@ int main(int argc, char** argv) {
   Layout layout;
   BuildCarRoad(layout);
   BuildGuestPaths(layout);
+  BuildUpDownRideExit(layout);
   std::filesystem::create_directories(dir);
   json scene = Scene(layout);
   layout.nodes["graphs"] = json{{"guests", {"GuestPath", "GuestPathSecond"}}, {"cars", "CarPath"}};

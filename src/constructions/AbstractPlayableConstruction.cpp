@@ -360,6 +360,10 @@ Routine AbstractPlayableConstruction::ReleaseGuest() {
         _tempListGuest[static_cast<size_t>(Random::Default().Range(0, static_cast<int>(count)))];
     ConstructionHooks::ShowBubbleHappyAfterPlay(chosen.Get());
   }
+  EndRelease();
+}
+
+void AbstractPlayableConstruction::EndRelease() {
   _isPlaying = false;
   _tempListGuest.clear();
 }

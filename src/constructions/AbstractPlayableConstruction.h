@@ -133,6 +133,10 @@ class AbstractPlayableConstruction : public AbstractContruction, public VisitorS
   }
   // Runs `action` after `seconds` of game time, unless this attraction is gone by then.
   uint64_t AddDelay(float seconds, std::function<void()> action);
+  // Where released riders come out: the section's exit node.
+  Vec3 outPosition() const { return _outPosition; }
+  // The last step of a kind's own release: the ride is over and the riders are forgotten.
+  void EndRelease();
 
   // The places of the line, counted at the start.
   int slotCount = 0;

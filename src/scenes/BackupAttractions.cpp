@@ -1,6 +1,8 @@
 // Assembly of the first island's attractions in the "Backup" park scene.
 #include "scenes/BackupAttractions.h"
 
+#include "constructions/AnimFlyDinoController.h"
+#include "constructions/Balloon.h"
 #include "constructions/Cinema.h"
 #include "constructions/ConstructionIncome.h"
 #include "constructions/ConstructionManager.h"
@@ -16,10 +18,14 @@
 #include "constructions/RollerCoaster.h"
 #include "constructions/SectionObjectManager.h"
 #include "constructions/SplineGameShowPeople.h"
+#include "constructions/SplinePingPongPathGame.h"
+#include "constructions/SubBalloon.h"
+#include "constructions/SubBalloonActivateObject.h"
 #include "constructions/SubCinema.h"
 #include "constructions/SubFerrisWheel.h"
 #include "constructions/SubWaterDino.h"
 #include "constructions/TrainCar.h"
+#include "constructions/UpDownGame.h"
 #include "constructions/WaterDino.h"
 #include "constructions/WaterDinoAnimControl.h"
 #include "constructions/WheelCar.h"
@@ -53,6 +59,9 @@ const std::string kCoasterCarTemplate = "Prefabs/RollerCoasterCar";
 const std::string kRiverBoatTemplate = "Prefabs/RiverBoat";
 const std::string kHillCarTemplate = "Prefabs/HillTrackCar";
 const std::string kWaterDinoCarTemplate = "Prefabs/WaterDinoBoat";
+const std::string kUpDownCarTemplate = "Prefabs/UpDownCar";
+const std::string kBalloonModel = "Prefabs/Attractions/Balloon";
+const std::string kUpDownModel = "Prefabs/Attractions/UpDownGame";
 const std::string kFerrisWheelModel = "Prefabs/Attractions/FerrisWheel";
 const std::string kCinemaModel = "Prefabs/Attractions/Cinema";
 const std::string kGroundFerrisModel = "Prefabs/Attractions/GroundFerris";
@@ -60,8 +69,13 @@ const std::string kRiverModel = "Prefabs/Attractions/RiverGame";
 const std::string kHillTrackModel = "Prefabs/Attractions/HillTrack";
 const std::string kWaterDinoModel = "Prefabs/Attractions/WaterDino";
 
-// The roller coaster's loop: its radius and where it stands in its section.
-constexpr float kCoasterRadius = 6.f;
+// The track lengths, each made for its ride's speed rule and data duration with and without the speed
+// boost (which halves the ride time): the later rides of a train run two laps at 2 x length / time
+// rounded to a whole number, the water dinosaur one lap at length / time rounded.
+constexpr float kCoasterTrackLength = 37.5f;    // 25 s: 3 units/s (6 boosted) over two laps
+constexpr float kRiverTrackLength = 35.f;       // 35 s: 2 units/s (4)
+constexpr float kHillTrackLength = 40.f;        // 40 s: 2 units/s (4)
+constexpr float kWaterDinoTrackLength = 45.f;   // 45 s: 1 unit/s (2), one lap
 // The models stand on the site's slab, whose top is this far above the site's centre.
 constexpr float kSiteTop = 0.25f;
 constexpr int kTrackPoints = 48;
@@ -217,12 +231,8 @@ WheelCar* MakeWheelCar(Transform* parent, const std::string& name, Vec3 at, Vec4
   return car->AddComponent<WheelCar>();
 }
 
-// A closed track through `points` (in the train's frame) with its rail drawn piece by piece.
-Spline* MakeTrack(Transform* train, const std::vector<Vec3>& points, Vec4 railColour, float railWidth) {
-  GameObject* go = CreateObject("Track", train);
-  auto* track = go->AddComponent<Spline>();
-  track->SetPoints(points);
-  track->SetClosed(true);
+// The rail of a closed track through `points`, drawn piece by piece under the track's object.
+void DrawRails(GameObject* go, const std::vector<Vec3>& points, Vec4 railColour, float railWidth) {
   GameObject* rails = CreateObject("Rails", go->transform());
   for (size_t i = 0; i < points.size(); ++i) {
     const Vec3 a = points[i];
@@ -235,6 +245,50 @@ Spline* MakeTrack(Transform* train, const std::vector<Vec3>& points, Vec4 railCo
     piece->transform()->SetLocalRotation(Math::LookRotation(along / length));
     piece->AddComponent<Shape>(ShapeKind::PathRibbon, railColour, Vec3(railWidth, 0.f, length + 0.1f));
   }
+}
+
+// A closed track through `points` (in the train's frame) with its rail.
+Spline* MakeTrack(Transform* train, const std::vector<Vec3>& points, Vec4 railColour, float railWidth) {
+  GameObject* go = CreateObject("Track", train);
+  auto* track = go->AddComponent<Spline>();
+  track->SetPoints(points);
+  track->SetClosed(true);
+  DrawRails(go, points, railColour, railWidth);
+  return track;
+}
+
+// A track shape with one free measure (a size, a meander), and the track lengths the rides are made to.
+using TrackShape = std::function<std::vector<Vec3>(float)>;
+
+// The points of `shape` whose closed curve is `length` long: the track rides' speeds are whole numbers
+// of units a second, so a ride lasts what its data says only on a track of the matching length. The
+// measure is searched between `low` and `high`, where the length grows with it.
+std::vector<Vec3> FitTrack(Spline* probe, const TrackShape& shape, float length, float low, float high) {
+  probe->SetClosed(true);
+  for (int i = 0; i < 40; ++i) {
+    const float mid = 0.5f * (low + high);
+    probe->SetPoints(shape(mid));
+    if (probe->Length() < length) {
+      low = mid;
+    } else {
+      high = mid;
+    }
+  }
+  std::vector<Vec3> points = shape(0.5f * (low + high));
+  probe->SetPoints(points);
+  if (std::abs(probe->Length() - length) > 0.01 * length)
+    Log::Error("A track of {} units was asked for; its shape gives {}", length, probe->Length());
+  return points;
+}
+
+// A closed track fitted to `length` (see FitTrack), with its rail; `points` receives the fitted points.
+Spline* MakeFittedTrack(Transform* train, const TrackShape& shape, float length, float low, float high,
+                        Vec4 railColour, float railWidth, std::vector<Vec3>* points = nullptr) {
+  GameObject* go = CreateObject("Track", train);
+  auto* track = go->AddComponent<Spline>();
+  std::vector<Vec3> fitted = FitTrack(track, shape, length, low, high);
+  DrawRails(go, fitted, railColour, railWidth);
+  if (points) *points = std::move(fitted);
   return track;
 }
 
@@ -248,12 +302,23 @@ std::vector<Vec3> Oval(float a, float b, const std::function<float(float)>& heig
   return points;
 }
 
-// The train of a track ride under `model`, running on `points`.
+// An oval whose radius swings in and out `waves` times a lap by the share `meander`, at `height`.
+std::vector<Vec3> Meander(float a, float b, int waves, float meander, const std::function<float(float)>& height) {
+  std::vector<Vec3> points;
+  for (int i = 0; i < kTrackPoints; ++i) {
+    const float t = 2.f * kPi * float(i) / float(kTrackPoints);
+    const float r = 1.f + meander * std::sin(float(waves) * t);
+    points.push_back(Vec3(a * r * std::cos(t), height(t), b * r * std::sin(t)));
+  }
+  return points;
+}
+
+// The train of a track ride under `model`, on a track fitted to `length` (see FitTrack).
 template <class Train>
-Train* MakeTrain(Transform* model, const std::string& carTemplate, const std::vector<Vec3>& points, Vec4 railColour,
-                 float railWidth) {
+Train* MakeTrain(Transform* model, const std::string& carTemplate, const TrackShape& shape, float length, float low,
+                 float high, Vec4 railColour, float railWidth, std::vector<Vec3>* points = nullptr) {
   GameObject* go = CreateObject("Train", model);
-  Spline* track = MakeTrack(go->transform(), points, railColour, railWidth);
+  Spline* track = MakeFittedTrack(go->transform(), shape, length, low, high, railColour, railWidth, points);
   auto* train = go->AddComponent<Train>();
   train->_splineComputer = Ref<Spline>(track);
   train->trainCarTemplate = carTemplate;
@@ -397,11 +462,13 @@ GameObject* GroundFerrisModel(Transform* parent) {
 GameObject* RiverModel(Transform* parent) {
   GameObject* model = CreateObject("RiverGameModel", parent);
   Transform* m = model->transform();
-  Part(m, "River", ShapeKind::Water, Rgb(0.25f, 0.55f, 0.85f), Vec3(0.f, kSiteTop + 0.05f, 0.f), Vec3(15.f, 0.f, 6.6f));
+  Part(m, "River", ShapeKind::Water, Rgb(0.25f, 0.55f, 0.85f), Vec3(0.f, kSiteTop + 0.05f, 0.f), Vec3(17.f, 0.f, 7.4f));
   Part(m, "Island", ShapeKind::Box, Rgb(0.4f, 0.65f, 0.3f), Vec3(0.f, kSiteTop + 0.15f, 0.f), Vec3(9.f, 0.3f, 2.f));
   Part(m, "Rock", ShapeKind::Sphere, Rgb(0.55f, 0.5f, 0.45f), Vec3(-2.f, kSiteTop + 0.6f, 0.f), Vec3(2.f, 1.2f, 1.4f));
-  MakeTrain<SplineGameShowPeople>(m, kRiverBoatTemplate,
-                                  Oval(6.5f, 2.6f, [](float) { return kSiteTop + 0.15f; }), Rgb(0.2f, 0.45f, 0.75f), 1.4f);
+  // The channel winds round the island.
+  auto channel = [](float meander) { return Meander(6.5f, 2.6f, 6, meander, [](float) { return kSiteTop + 0.15f; }); };
+  MakeTrain<SplineGameShowPeople>(m, kRiverBoatTemplate, channel, kRiverTrackLength, 0.f, 0.4f, Rgb(0.2f, 0.45f, 0.75f),
+                                  1.4f);
   return model;
 }
 
@@ -411,13 +478,15 @@ GameObject* HillTrackModel(Transform* parent) {
   Transform* m = model->transform();
   Part(m, "Mound", ShapeKind::Sphere, Rgb(0.35f, 0.6f, 0.3f), Vec3(0.f, kSiteTop, 0.f), Vec3(8.f, 2.4f, 2.6f));
   auto height = [](float t) { return kSiteTop + 0.6f + 1.1f * (1.f - std::cos(2.f * t)); };
-  const std::vector<Vec3> points = Oval(7.f, 3.f, height);
+  auto oval = [height](float size) { return Oval(7.f * size, 3.f * size, height); };
+  std::vector<Vec3> points;
+  MakeTrain<SplineGameShowPeople>(m, kHillCarTemplate, oval, kHillTrackLength, 0.8f, 1.5f, Rgb(0.55f, 0.35f, 0.2f),
+                                  0.9f, &points);
   for (size_t i = 0; i < points.size(); i += 4) {
     const Vec3 top = points[i];
     Part(m, "Post" + std::to_string(i), ShapeKind::Cylinder, Rgb(0.45f, 0.35f, 0.25f),
          Vec3(top.x, (top.y + kSiteTop) / 2.f, top.z), Vec3(0.2f, top.y - kSiteTop, 0.2f));
   }
-  MakeTrain<SplineGameShowPeople>(m, kHillCarTemplate, points, Rgb(0.55f, 0.35f, 0.2f), 0.9f);
   return model;
 }
 
@@ -426,9 +495,11 @@ GameObject* HillTrackModel(Transform* parent) {
 GameObject* WaterDinoModel(Transform* parent) {
   GameObject* model = CreateObject("WaterDinoModel", parent);
   Transform* m = model->transform();
-  Part(m, "Pool", ShapeKind::Water, Rgb(0.2f, 0.6f, 0.75f), Vec3(0.f, kSiteTop + 0.05f, 0.f), Vec3(15.f, 0.f, 6.4f));
-  MakeTrain<SubWaterDino>(m, kWaterDinoCarTemplate, Oval(6.2f, 2.4f, [](float) { return kSiteTop + 0.15f; }),
-                          Rgb(0.15f, 0.5f, 0.65f), 1.3f);
+  Part(m, "Pool", ShapeKind::Water, Rgb(0.2f, 0.6f, 0.75f), Vec3(0.f, kSiteTop + 0.05f, 0.f), Vec3(17.f, 0.f, 7.6f));
+  // The boats weave in and out round the pool.
+  auto weave = [](float meander) { return Meander(6.4f, 2.5f, 7, meander, [](float) { return kSiteTop + 0.15f; }); };
+  MakeTrain<SubWaterDino>(m, kWaterDinoCarTemplate, weave, kWaterDinoTrackLength, 0.f, 0.5f, Rgb(0.15f, 0.5f, 0.65f),
+                          1.3f);
   GameObject* dino = CreateObject("WaterDinosaur", m);
   dino->transform()->SetLocalPosition(Vec3(0.f, kSiteTop, 0.f));
   const Vec4 skin = Rgb(0.3f, 0.55f, 0.5f);
@@ -442,6 +513,99 @@ GameObject* WaterDinoModel(Transform* parent) {
   swim.parameters = {{"Multiplier", AnimatorParameterType::Float, 1.f}};
   animator->SetController(std::move(swim));
   dino->AddComponent<WaterDinoAnimControl>()->_animator = Ref<Animator>(animator);
+  return model;
+}
+
+// A flying dinosaur's state machine: resting until a scene animation sets it flying.
+AnimatorController FlyingDinoController() {
+  AnimatorController c;
+  c.states = {"Idle", "Fly"};
+  c.parameters = {{"Fly", AnimatorParameterType::Trigger, 0.f}, {"Idle", AnimatorParameterType::Trigger, 0.f}};
+  c.transitions = {{"Idle", "Fly", {{"Fly", AnimatorConditionMode::If, 0.f}}, std::nullopt},
+                   {"Fly", "Idle", {{"Idle", AnimatorConditionMode::If, 0.f}}, std::nullopt}};
+  return c;
+}
+
+// The balloon flight: a launch pad at the front right of the site and a flight path that climbs from it
+// round the site and comes back down; each balloon (a basket of four seats under its envelope) rests on
+// the pad, carried by a flying dinosaur that shows once its balloon opens.
+GameObject* BalloonModel(Transform* parent) {
+  GameObject* model = CreateObject("BalloonModel", parent);
+  Transform* m = model->transform();
+  const Vec3 pad(4.6f, kSiteTop + 0.3f, 0.f);
+  Part(m, "Pad", ShapeKind::Cylinder, Rgb(0.55f, 0.5f, 0.45f), Vec3(pad.x, kSiteTop + 0.1f, pad.z), Vec3(2.6f, 0.2f, 2.6f));
+  Part(m, "Mast", ShapeKind::Cylinder, Rgb(0.9f, 0.9f, 0.95f), Vec3(-4.5f, kSiteTop + 2.f, 0.f), Vec3(0.3f, 4.f, 0.3f));
+  GameObject* go = CreateObject("Flight", m);
+  GameObject* pathGo = CreateObject("FlightPath", go->transform());
+  auto* path = pathGo->AddComponent<Spline>();
+  std::vector<Vec3> points;
+  for (int i = 0; i < kTrackPoints; ++i) {
+    const float t = 2.f * kPi * float(i) / float(kTrackPoints);
+    // Up from the pad, over the far side at the top of the climb and down again.
+    points.push_back(Vec3(pad.x * std::cos(t), pad.y + 4.f * (1.f - std::cos(t)), 2.2f * std::sin(t)));
+  }
+  path->SetPoints(points);
+  path->SetClosed(true);
+  // The components read their balloons, followers and dinosaurs at their creation step, which waits for
+  // the whole tree here.
+  BuildScope build;
+  auto* flight = go->AddComponent<SubBalloon>();
+  flight->_splineComputer = Ref<Spline>(path);
+  const int balloons = WheelCarCount(ConstructionType::BALLOON, flight->numberSeatPerCar);
+  const Vec4 colours[] = {Rgb(0.95f, 0.35f, 0.35f), Rgb(0.3f, 0.6f, 0.95f), Rgb(0.95f, 0.8f, 0.25f),
+                          Rgb(0.5f, 0.8f, 0.4f), Rgb(0.75f, 0.45f, 0.9f)};
+  for (int i = 0; i < balloons; ++i) {
+    const std::string n = std::to_string(i);
+    GameObject* balloon = CreateObject("Balloon" + n, go->transform());
+    balloon->transform()->SetLocalPosition(pad);
+    Part(balloon->transform(), "Basket", ShapeKind::Box, Rgb(0.55f, 0.38f, 0.22f), Vec3(0.f, 0.3f, 0.f), Vec3(1.4f, 0.6f, 1.4f));
+    Part(balloon->transform(), "Envelope", ShapeKind::Sphere, colours[i % 5], Vec3(0.f, 3.4f, 0.f), Vec3(2.6f, 3.f, 2.6f));
+    for (int k = 0; k < 4; ++k) {
+      GameObject* seat = CreateObject("Seat" + std::to_string(k), balloon->transform());
+      seat->transform()->SetLocalPosition(Vec3(k % 2 ? 0.35f : -0.35f, 0.1f, k / 2 ? 0.35f : -0.35f));
+      seat->AddComponent<Seat>();
+    }
+    auto* follower = balloon->AddComponent<SplineFollower>();
+    follower->applyRotation = false;  // a balloon hangs upright
+    flight->_splineFollowers.emplace_back(follower);
+    flight->wheelCars.emplace_back(balloon->AddComponent<WheelCar>());
+
+    // The flying dinosaur above the envelope, holding the balloon up.
+    GameObject* dino = CreateObject("FlyingDino" + n, go->transform());
+    dino->transform()->SetLocalPosition(pad + Vec3(0.f, 5.4f, 0.f));
+    const Vec4 skin = Rgb(0.6f, 0.45f, 0.35f);
+    Part(dino->transform(), "Body", ShapeKind::Sphere, skin, Vec3(0.f), Vec3(0.6f, 0.5f, 1.2f));
+    for (float side : {-1.f, 1.f})
+      Part(dino->transform(), "Wing", ShapeKind::Box, skin, Vec3(0.9f * side, 0.1f, 0.f), Vec3(1.4f, 0.08f, 0.7f),
+           Vec3(0.f, 0.f, 15.f * side));
+    dino->AddComponent<Animator>()->SetController(FlyingDinoController());
+    dino->AddComponent<AnimFlyDinoController>();
+    dino->SetActive(false);
+    flight->dinos.emplace_back(dino);
+    balloon->AddComponent<SubBalloonActivateObject>()->referenceObject = Ref<GameObject>(dino);
+    balloon->SetActive(false);
+  }
+  return model;
+}
+
+// The up-and-down ride: single cars over a track of four climbs and dips round the site, starting and
+// stopping at its front right, by the walk to the section's exit.
+GameObject* UpDownModel(Transform* parent) {
+  GameObject* model = CreateObject("UpDownGameModel", parent);
+  Transform* m = model->transform();
+  auto height = [](float t) { return kSiteTop + 0.4f + 0.9f * (1.f - std::cos(4.f * t)); };
+  const std::vector<Vec3> points = Oval(5.6f, 2.f, height);
+  for (size_t i = 2; i < points.size(); i += 6) {
+    const Vec3 top = points[i];
+    Part(m, "Post" + std::to_string(i), ShapeKind::Cylinder, Rgb(0.4f, 0.4f, 0.45f),
+         Vec3(top.x, (top.y + kSiteTop) / 2.f, top.z), Vec3(0.2f, top.y - kSiteTop, 0.2f));
+  }
+  Part(m, "Station", ShapeKind::Box, Rgb(0.85f, 0.55f, 0.3f), Vec3(5.6f, kSiteTop + 0.1f, 0.f), Vec3(2.2f, 0.2f, 2.4f));
+  GameObject* go = CreateObject("Cars", m);
+  Spline* track = MakeTrack(go->transform(), points, Rgb(0.35f, 0.35f, 0.4f), 0.8f);
+  auto* cars = go->AddComponent<SplinePingPongPathGame>();
+  cars->_splineComputer = Ref<Spline>(track);
+  cars->trainCarTemplate = kUpDownCarTemplate;
   return model;
 }
 
@@ -501,12 +665,15 @@ RollerCoaster* BuildRollerCoaster(PlayableContructionManager* manager, SectionEn
   if (Transform* scenery = coaster->transform()->Find("Scenery")) scenery->SetRotation(siteRotation);
   GameObject* train = CreateObject("Train", coaster->transform());
   train->transform()->SetLocalPosition(Vec3(0.f, 0.5f, 0.f));
-  std::vector<Vec3> points;
-  for (int i = 0; i < kTrackPoints; ++i) {
-    const float a = 2.f * kPi * float(i) / float(kTrackPoints);
-    points.push_back(Vec3(kCoasterRadius * std::cos(a), 1.5f + std::sin(3.f * a), kCoasterRadius * std::sin(a)));
-  }
-  Spline* track = MakeTrack(train->transform(), points, Rgb(0.6f, 0.3f, 0.6f), 0.8f);
+  auto loop = [](float radius) {
+    std::vector<Vec3> points;
+    for (int i = 0; i < kTrackPoints; ++i) {
+      const float a = 2.f * kPi * float(i) / float(kTrackPoints);
+      points.push_back(Vec3(radius * std::cos(a), 1.5f + std::sin(3.f * a), radius * std::sin(a)));
+    }
+    return points;
+  };
+  Spline* track = MakeFittedTrack(train->transform(), loop, kCoasterTrackLength, 4.f, 8.f, Rgb(0.6f, 0.3f, 0.6f), 0.8f);
   auto* cars = train->AddComponent<SplineGameShowPeople>();
   cars->_splineComputer = Ref<Spline>(track);
   cars->trainCarTemplate = kCoasterCarTemplate;
@@ -531,12 +698,15 @@ void RegisterAttractionTemplates() {
   RegisterTrainCarTemplate(kRiverBoatTemplate, Rgb(0.6f, 0.4f, 0.25f), Vec3(1.3f, 0.5f, 1.4f), 0.3f);
   RegisterTrainCarTemplate(kHillCarTemplate, Rgb(0.9f, 0.45f, 0.2f), Vec3(1.3f, 0.6f, 1.5f), 0.45f);
   RegisterTrainCarTemplate(kWaterDinoCarTemplate, Rgb(0.95f, 0.95f, 0.85f), Vec3(1.3f, 0.5f, 1.2f), 0.3f);
+  RegisterTrainCarTemplate(kUpDownCarTemplate, Rgb(0.3f, 0.75f, 0.8f), Vec3(1.3f, 0.6f, 1.5f), 0.45f);
   Resources::Register(kFerrisWheelModel, FerrisWheelModel);
   Resources::Register(kCinemaModel, CinemaModel);
   Resources::Register(kGroundFerrisModel, GroundFerrisModel);
   Resources::Register(kRiverModel, RiverModel);
   Resources::Register(kHillTrackModel, HillTrackModel);
   Resources::Register(kWaterDinoModel, WaterDinoModel);
+  Resources::Register(kBalloonModel, BalloonModel);
+  Resources::Register(kUpDownModel, UpDownModel);
 }
 
 void BuildAttractions(PlayableContructionManager* manager) {
@@ -550,6 +720,12 @@ void BuildAttractions(PlayableContructionManager* manager) {
         break;
       case ConstructionType::WHEEL:
         wheel = PlaceAttraction<FerrisWheel>(manager, "FerrisWheel", at.section, kFerrisWheelModel, Rgb(0.95f, 0.35f, 0.45f), 14.f)->gameObject();
+        break;
+      case ConstructionType::BALLOON:
+        PlaceAttraction<Balloon>(manager, "Balloon", at.section, kBalloonModel, Rgb(0.95f, 0.35f, 0.35f), 12.f);
+        break;
+      case ConstructionType::UpDownGame:
+        PlaceAttraction<UpDownGame>(manager, "UpDownGame", at.section, kUpDownModel, Rgb(0.3f, 0.75f, 0.8f), 6.f);
         break;
       case ConstructionType::CINEMA:
         PlaceAttraction<Cinema>(manager, "Cinema", at.section, kCinemaModel, Rgb(0.75f, 0.15f, 0.2f), 7.f);
@@ -570,7 +746,6 @@ void BuildAttractions(PlayableContructionManager* manager) {
         break;
     }
   }
-  Log::Info("The balloon flight and the up-and-down ride are not in this park; their sections stay wild land");
 
   // Each section's wild land, which gives way to the attraction when it is built.
   for (const AttractionSite& at : kAttractionSites) {

@@ -21,11 +21,11 @@ struct AttractionSite {
 inline constexpr AttractionSite kAttractionSites[] = {
     {ConstructionType::ROLLER_COASTER, SectionEnum::Section1, true},
     {ConstructionType::WHEEL, SectionEnum::Section2, true},
-    {ConstructionType::BALLOON, SectionEnum::Section3, false},
+    {ConstructionType::BALLOON, SectionEnum::Section3, true},
     {ConstructionType::CINEMA, SectionEnum::Section4, true},
     {ConstructionType::GROUND_FERRIS, SectionEnum::Section5, true},
     {ConstructionType::RIVER_GAME, SectionEnum::Section6, true},
-    {ConstructionType::UpDownGame, SectionEnum::Section7, false},
+    {ConstructionType::UpDownGame, SectionEnum::Section7, true},
     {ConstructionType::HILL_TRACK, SectionEnum::Section8, true},
     {ConstructionType::WATER_DINO, SectionEnum::Section9, true},
 };

@@ -39,6 +39,7 @@
 #include "scenes/ParkSceneComponents.h"
 #include "platform/audio/AudioToolkit.h"
 #include "platform/camera/Camera.h"
+#include "platform/constraint/PositionConstraint.h"
 #include "platform/data/AssetsDir.h"
 #include "platform/data/DataError.h"
 #include "platform/data/JsonFile.h"
@@ -72,6 +73,7 @@
 #include "visitors/CarSpeedController.h"
 #include "visitors/CarWheelAnimation.h"
 #include "visitors/Guest.h"
+#include "visitors/PositionConstrain.h"
 #include "visitors/GuestManager.h"
 #include "visitors/GuestSpeedController.h"
 #include "visitors/InitGuestAndCar.h"
@@ -268,6 +270,9 @@ void RegisterGuestTemplate() {
     auto* guest = go->AddComponent<Guest>();
     guest->bubblePos = Ref<Transform>(bubble->transform());
     go->AddComponent<GuestSpeedController>();
+    // The wheel-car rides pin their riders to their seats through these.
+    go->AddComponent<PositionConstraint>();
+    go->AddComponent<PositionConstrain>();
     return go;
   });
 }

@@ -149,8 +149,10 @@ TEST_F(BackupAnimationTest, RideAnimalsMoveOnlyWhileTheirRideRuns) {
   struct Case {
     ConstructionType type;
     size_t animals;
+    const char* stop;  // the message that ends the ride, as the release begins
   };
-  for (Case c : {Case{ConstructionType::ROLLER_COASTER, 1}, Case{ConstructionType::GROUND_FERRIS, 2}}) {
+  for (Case c : {Case{ConstructionType::ROLLER_COASTER, 1, "RollerCoasterStop"},
+                 Case{ConstructionType::GROUND_FERRIS, 2, "GroundFerrisStop"}}) {
     SCOPED_TRACE(ToString(c.type));
     AbstractPlayableConstruction* ride = Attraction(c.type);
     ASSERT_NE(ride, nullptr);
@@ -167,7 +169,11 @@ TEST_F(BackupAnimationTest, RideAnimalsMoveOnlyWhileTheirRideRuns) {
     ASSERT_TRUE(host.RunUntil([&] { return ride->IsPlaying(); }, 300.0)) << "visitors rode";
     host.RunFor(0.5);
     all("Run", true);
-    ASSERT_TRUE(host.RunUntil([&] { return !ride->IsPlaying(); }, 120.0));
+    // Checked while the riders are let out: the next ride may start as soon as the release is over.
+    bool stopped = false;
+    const auto id = MessageBus::Current().AddListener(c.stop, [&stopped](const Message&) { stopped = true; });
+    ASSERT_TRUE(host.RunUntil([&] { return stopped; }, 120.0));
+    MessageBus::Current().RemoveListener(id);
     host.Step();
     all("Idle", false);
   }

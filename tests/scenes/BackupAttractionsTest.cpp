@@ -1,7 +1,7 @@
 // The first island's attractions in the park scene: each bought attraction is built at its section's
 // site with its kind's ride mechanism and takes riders who queue, ride, are released and pay; an
-// attraction bought while the park runs is built then; the balloon flight's and the up-and-down ride's
-// sections stay wild without a word; and every construction's camera spot lies on the construction.
+// attraction bought while the park runs is built then, an unbought one's section stays wild; and every
+// construction's camera spot lies on the construction.
 #include "constructions/AbstractPlayableConstruction.h"
 #include "constructions/AbstractSubPlayableConstructionBase.h"
 #include "constructions/CarParkContent.h"
@@ -10,6 +10,8 @@
 #include "constructions/ListTicketBuildingData.h"
 #include "constructions/PlayableContructionManager.h"
 #include "constructions/SplineGameShowPeople.h"
+#include "constructions/SplinePingPongPathGame.h"
+#include "constructions/SubBalloon.h"
 #include "constructions/SubCinema.h"
 #include "constructions/SubFerrisWheel.h"
 #include "constructions/SubWaterDino.h"
@@ -53,7 +55,7 @@ class BackupAttractionsTest : public ParkTest {
  protected:
   BackupAttractionsTest() : ParkTest(31) {}
 
-  // The store says every attraction of the list is bought, also the two this park has no ride for.
+  // The store says every attraction of the list is bought.
   void BuyEverything() {
     for (const AttractionSite& at : kAttractionSites)
       prefs.SetInt(ConstString::IsGameBuiled + ToString(at.type), 1);
@@ -97,9 +99,11 @@ bool PlainTrain(GameObject* go) {
 const Kind kKinds[] = {
     {ConstructionType::ROLLER_COASTER, "train", PlainTrain},
     {ConstructionType::WHEEL, "wheel", Has<SubFerrisWheel>},
+    {ConstructionType::BALLOON, "balloons", Has<SubBalloon>},
     {ConstructionType::CINEMA, "cinema seats", Has<SubCinema>},
     {ConstructionType::GROUND_FERRIS, "wheel", Has<SubFerrisWheel>},
     {ConstructionType::RIVER_GAME, "train", PlainTrain},
+    {ConstructionType::UpDownGame, "single cars", Has<SplinePingPongPathGame>},
     {ConstructionType::HILL_TRACK, "train", PlainTrain},
     {ConstructionType::WATER_DINO, "water-dinosaur train", Has<SubWaterDino>},
 };
@@ -111,7 +115,7 @@ TEST_F(BackupAttractionsTest, EveryBoughtAttractionIsBuiltAtItsSiteAndItsVisitor
   host.RunFor(3.5);  // built 1 s after start, models 1.6 s later, seats a frame after that
 
   std::map<ConstructionType, AbstractPlayableConstruction*> attractions = Attractions();
-  EXPECT_EQ(attractions.size(), std::size(kKinds)) << "one attraction per kind this park has a ride for";
+  EXPECT_EQ(attractions.size(), std::size(kKinds)) << "one attraction per kind the data sells";
   for (const Kind& k : kKinds) {
     SCOPED_TRACE(ToString(k.type));
     AbstractPlayableConstruction* a = attractions[k.type];
@@ -191,7 +195,7 @@ TEST_F(BackupAttractionsTest, EveryBoughtAttractionIsBuiltAtItsSiteAndItsVisitor
   EXPECT_EQ(cap.Count(LogLevel::Warning, ""), 0) << Lines(cap, LogLevel::Warning);
 }
 
-TEST_F(BackupAttractionsTest, AnAttractionIsBuiltOnlyOnceBoughtAndSectionsWithoutARideStayWild) {
+TEST_F(BackupAttractionsTest, AnAttractionIsBuiltOnlyOnceBought) {
   LogCapture cap;
   OpenGame();
   host.RunFor(3.5);
@@ -219,18 +223,10 @@ TEST_F(BackupAttractionsTest, AnAttractionIsBuiltOnlyOnceBoughtAndSectionsWithou
   EXPECT_NE(wheel->currentModel()->GetComponentInChildren<SubFerrisWheel>(), nullptr);
   EXPECT_NEAR(tree->transform()->localScale().x, 0.f, 1e-4f);
 
-  // The two sections this park has no ride for: wild for good, also once the store says bought, and
-  // nothing is logged above an information line.
-  for (ConstructionType type : {ConstructionType::BALLOON, ConstructionType::UpDownGame}) {
-    GameDataManager::SetStateBuildNewGame(type);
-    MessageBus::Current().Send(ConstString::BuildNewConstruction, type);
-    EXPECT_EQ(attractions.count(type), 0u);
-  }
-  host.RunFor(2.0);
   for (const char* name : {"Section3 Tree1", "Section7 Tree1"}) {
     GameObject* wild = World::Current().Find(name);
     ASSERT_NE(wild, nullptr) << name;
-    EXPECT_NEAR(wild->transform()->localScale().x, 1.f, 1e-4f) << name;
+    EXPECT_NEAR(wild->transform()->localScale().x, 1.f, 1e-4f) << name << " stays wild until bought";
   }
   EXPECT_EQ(cap.Errors(), 0) << Lines(cap, LogLevel::Error);
   EXPECT_EQ(cap.Count(LogLevel::Warning, ""), 0) << Lines(cap, LogLevel::Warning);
