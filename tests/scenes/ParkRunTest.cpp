@@ -100,7 +100,8 @@ TEST_F(ParkRunTest, AFreshParkEarnsFromItsVisitorsForMinutesWithoutErrorsOrLostO
 // The park's books after some minutes, counted where the money is credited: every entrance and ride
 // ticket at its price (three times for a VIP), every collection of the money pile at what it held, and
 // every other change of the money is one second of the car park's income; every visitor who came
-// either went home or is still in the park; and a store loaded again from what the pause saved holds the same money and periodic values.
+// either went home or is still in the park; and a store loaded again from what the pause saved holds
+// the same money and periodic values.
 TEST_F(ParkRunTest, AfterMinutesTheBooksBalanceEveryVisitorIsAccountedForAndThePauseSaveReloads) {
   LogCapture cap;
   SceneManager::Current().LoadSceneNow(FirstScene());
