@@ -20,6 +20,7 @@
 #include "platform/log/Log.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/resources/Resources.h"
+#include "platform/routine/Scheduler.h"
 #include "platform/time/Time.h"
 #include "visitors/AdditionalGuestManager.h"
 #include "visitors/BoatControl.h"
@@ -420,6 +421,55 @@ TEST_F(ParkLifeTest, ThePearlOpensWhileTheInvestorOfferIsThereAndTheChickensWand
       },
       20.0);
   EXPECT_GT(farthest, 0.5f);
+}
+
+
+// The chicken store can be started again only once its keeper has gone in: a tap in the second after
+// the reward would send him out and then have him hidden on his way.
+TEST_F(ParkLifeTest, TheChickenStoreTakesNoTapUntilItsLastStepIsDone) {
+  Open();
+  auto* chicken = Of<NewStore>("ChickenStore");
+  ASSERT_NE(chicken, nullptr);
+  const int paid = Heard(ConstString::GoCatchChickenEvent);
+  chicken->GoFishing();
+  ASSERT_TRUE(host.RunUntil([&] { return Count(paid) == 1; }, 120.0));
+  chicken->GoFishing();
+  EXPECT_TRUE(chicken->isGoing());
+  AbstractMovingObject* man = chicken->_chickenMan.Get();
+  EXPECT_TRUE(man->waypoints.empty()) << "the tap sent him nowhere";
+  ASSERT_TRUE(host.RunUntil([&] { return !chicken->isGoing(); }, 2.0));
+  EXPECT_FALSE(man->gameObject()->activeSelf());
+  EXPECT_TRUE(chicken->symbolOfItem.Get()->activeSelf());
+  chicken->GoFishing();
+  EXPECT_TRUE(man->gameObject()->activeSelf()) << "a new run starts";
+}
+
+// Delayed steps find their objects gone: a figure removed before it starts wandering, a fishing boat
+// removed while it waits at a spot, a fisherman removed while he catches a fish.
+TEST_F(ParkLifeTest, DelayedStepsOfFiguresAndScenesWhoseObjectIsGoneDoNothing) {
+  RegisterFigure("Raptor");
+  LogCapture cap;
+  Open();
+  SendFigure(ConstructionType::WHEEL, "Raptor");
+  Transform* pets = Of<PetWayControl>("Section2 Figures")->petParent();
+  ASSERT_NE(pets->Find("Raptor"), nullptr);
+  Destroy(pets->Find("Raptor")->gameObject());
+
+  auto* trip = World::Current().FindObjectOfType<BoatControl>();
+  trip->WifeMoveToHusband();
+  Boat* boat = trip->_boat.Get();
+  ASSERT_TRUE(host.RunUntil([&] { return trip->tempNode().size() == 2 && boat->waypoints.empty(); }, 300.0));
+  Destroy(boat->gameObject());
+
+  auto* store = Of<Store>("FishStore");
+  store->GoFishing();
+  AbstractMovingObject* fisherman = store->_fisherman.Get();
+  ASSERT_TRUE(host.RunUntil([&] { return Scheduler::Current().HasTimer(store->Id(), "StoreCatch"); }, 120.0))
+      << "he reached the pond and waits for a bite";
+  Destroy(fisherman->gameObject());
+  host.RunFor(5.0);
+  EXPECT_FALSE(store->isGoing()) << "the scene can be started again";
+  EXPECT_EQ(cap.Errors(), 0);
 }
 
 }  // namespace
