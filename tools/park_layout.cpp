@@ -1,6 +1,8 @@
 // Generates the first island's park layout: assets/scenes/Backup.json (ground, water, paths, the car
-// road, the two visitor footpath graphs, the entrance, the car park, nine attraction sections and the
-// side stops) and assets/scenes/BackupNodes.json (the node ids the park's components are given).
+// road, the two visitor footpath graphs, the entrance, the car park, nine attraction sections, the
+// side stops and the park's life: the main house and its cashier, the money pile, the scenery scenes,
+// the sea creature's ring, the guard's round, the pearl and the figures' section graphs) and
+// assets/scenes/BackupNodes.json (the node ids the park's components are given).
 //
 //   park_layout [assets/scenes]
 //
@@ -718,7 +720,7 @@ void BuildCrocodileArea(Layout& L) {
   L.nodes["crocodileArea"] = json{{"object", "CrocodileArea"}, {"graph", "CrocodileWay"}, {"man", "CrocodileMan"},
                                   {"boat", "CrocodileBoat"}, {"bubble", "BubblePos"}, {"fishGroup", "CrocodileFish"},
                                   {"itemSymbol", "CrocodileSymbol"}, {"effect", "CrocodileMoneyFx"},
-                                  {"keyOfCrocodileMan", "BubbleText_CrocodileMan"}};
+                                  {"keyOfCrocodileMan", "bubble_crocodile_man"}};
 }
 
 // The fishing trip off the east beach: the boat and the fisherman share one graph (the jetty 0, the
@@ -762,7 +764,7 @@ void BuildFishingTrip(Layout& L) {
                                 {"boat", "FishingBoat"}, {"fisherman", "Fisherman2"}, {"wife", "WomanWife"},
                                 {"listFishNode", json::array({spots[0], spots[1], spots[2]})}, {"fishList", fish},
                                 {"itemSymbol", "FishTripSymbol"}, {"effect", "FishTripFx"},
-                                {"keyOfWife", "BubbleText_Wife"}, {"keyOfHusband", "BubbleText_Husband"}};
+                                {"keyOfWife", "bubble_wife"}, {"keyOfHusband", "bubble_husband"}};
 }
 
 // The sea creature's ring round the island, its harbour stop by the pier and the shore where its VIP

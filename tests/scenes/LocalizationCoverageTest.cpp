@@ -48,6 +48,9 @@ const char* const kCodeKeys[] = {
     "client_attack_to",
     "entrance_tickets",
     "upgrade_check_in",
+    "bubble_crocodile_man",  // the scenery scenes' bubbles (their keys are scene values)
+    "bubble_wife",
+    "bubble_husband",
 };
 
 // Every key the data assets name for a label, as the game's loaders read them.
