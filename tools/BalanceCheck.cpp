@@ -120,6 +120,9 @@ class Player {
       in.rides += EconomyManager::CalculatorIncomeGameInPark(*d) * std::min(riders, flow);
     }
     in.carPark = EconomyManager::CalculatorIncomeCarParking() * 60.0;
+    // The pile by the path fills every second from the park's income per minute, whether it is shown or
+    // not, and pays all of it when tapped or when it collects itself.
+    in.pile = EconomyManager::CalculatorSushiIncome() * 60.0;
     return in;
   }
 
@@ -399,8 +402,8 @@ bool BalanceReport::AllMet() const {
 
 std::string BalanceReport::Table(bool everyStep) const {
   std::string out = "A new game, purchase by purchase (income per minute just before each purchase)\n";
-  out += fmt::format("{:>9} {:>6}  {:<64} {:>8} {:>8} {:>8} {:>8} {:>9}\n", "time", "island", "purchase", "price",
-                     "rides", "entrance", "car park", "wait");
+  out += fmt::format("{:>9} {:>6}  {:<64} {:>8} {:>8} {:>8} {:>8} {:>8} {:>9}\n", "time", "island", "purchase",
+                     "price", "rides", "entrance", "car park", "pile", "wait");
   int skipped = 0;
   for (const BalanceStep& s : steps) {
     if (!everyStep && !s.milestone) {
@@ -410,8 +413,9 @@ std::string BalanceReport::Table(bool everyStep) const {
     if (skipped > 0) out += fmt::format("{:>9} {:>6}  ({} more upgrades)\n", "", "", skipped);
     skipped = 0;
     std::string price = s.charged ? Money(s.price) : "(" + Money(s.price) + ")";
-    out += fmt::format("{:>9} {:>6}  {:<64} {:>8} {:>8} {:>8} {:>8} {:>9}\n", Clock(s.at), s.island + 1, s.what, price,
-                       Money(s.income.rides), Money(s.income.entrance), Money(s.income.carPark), Clock(s.wait));
+    out += fmt::format("{:>9} {:>6}  {:<64} {:>8} {:>8} {:>8} {:>8} {:>8} {:>9}\n", Clock(s.at), s.island + 1, s.what,
+                       price, Money(s.income.rides), Money(s.income.entrance), Money(s.income.carPark),
+                       Money(s.income.pile), Clock(s.wait));
   }
   out += "\nTargets for a new player (time since the new game)\n";
   for (const BalanceTarget& t : targets)

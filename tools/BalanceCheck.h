@@ -13,7 +13,8 @@ struct BalanceIncome {
   double rides = 0;     // income per rider x riders per minute, for every built attraction
   double entrance = 0;  // entrance ticket x visitors per minute
   double carPark = 0;   // the car park's credit per second, x 60
-  double Total() const { return rides + entrance + carPark; }
+  double pile = 0;      // the money pile's filling per second, x 60 (all of it is collected in the end)
+  double Total() const { return rides + entrance + carPark + pile; }
 };
 
 // One purchase on a new player's way through the islands.

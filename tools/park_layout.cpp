@@ -1,6 +1,8 @@
 // Generates the first island's park layout: assets/scenes/Backup.json (ground, water, paths, the car
-// road, the two visitor footpath graphs, the entrance, the car park, nine attraction sections and the
-// side stops) and assets/scenes/BackupNodes.json (the node ids the park's components are given).
+// road, the two visitor footpath graphs, the entrance, the car park, nine attraction sections, the
+// side stops and the park's life: the main house and its cashier, the money pile, the scenery scenes,
+// the sea creature's ring, the guard's round, the pearl and the figures' section graphs) and
+// assets/scenes/BackupNodes.json (the node ids the park's components are given).
 //
 //   park_layout [assets/scenes]
 //
@@ -173,6 +175,8 @@ struct Layout {
   json park = json::array();
   json nodes;
   std::vector<int> stroll;
+  // Objects at the scene's root beside the park: the scenery walkers' own graphs.
+  json life = json::array();
 };
 
 // A piece of a scenery object, placed in its parent's frame (x along u, z along v when the parent
@@ -562,6 +566,299 @@ void BuildUpDownRideExit(Layout& L) {
   L.guests.Link2(getOff, Out(kUpDownSection));
 }
 
+// ---- The park's life: the cashier's house, the money pile, the scenery scenes, the sea creature and
+// the walkers of the scenery, each on its own graph ---------------------------------------------------
+
+// The id of the footpath node standing at a grid point (the generator's stops are found by place).
+int GuestNodeAt(const Graph& g, double u, double v) {
+  for (const Graph::Node& n : g.nodes)
+    if (std::abs(n.u - u) < 1e-6 && std::abs(n.v - v) < 1e-6) return n.id;
+  std::fprintf(stderr, "no footpath node at (%g, %g)\n", u, v);
+  std::exit(2);
+}
+
+// A graph object without a path marker (the walker is given the graph by the scene).
+json PlainGraph(const Graph& g, const std::string& name, double y) {
+  json o = g.ToObject(name, "GraphwayObject", 0, 0, y);
+  o["components"].erase(o["components"].size() - 1);
+  return o;
+}
+
+// A small upright figure standing on the grid.
+json Figure(const std::string& name, json colour, double u, double v, double y, double height = 1.6) {
+  json o = Holder(name, u, v, y);
+  o["children"].push_back(Piece("Body", "Cylinder", std::move(colour), 0, height / 2, 0, 0.6, height, 0.6));
+  o["children"].push_back(Piece("Head", "Sphere", Colour(0.95, 0.8, 0.65), 0, height + 0.2, 0, 0.45, 0.45, 0.45));
+  return o;
+}
+
+json Point(const std::string& name, double x, double y, double z) {
+  json o = Object(name);
+  o["position"] = json::array({Round(x), Round(y), Round(z)});
+  return o;
+}
+
+json Hidden(json o) {
+  o["active"] = false;
+  return o;
+}
+
+// The main house by the exit walk, its cashier and the house's two footpath nodes (the door and the
+// cashier's waiting place, the ids the house uses by default).
+void BuildMainHouse(Layout& L) {
+  constexpr int kDoor = 489, kWait = 490;
+  Graph& g = L.guests;
+  g.Add(kDoor, 23, -17, 90);
+  g.Add(kWait, 25, -21, 0);
+  g.Link2(kDoor, GuestNodeAt(g, 18, kRows[0] - 7));
+  g.Link2(kDoor, 31);
+  g.Link2(kDoor, kWait);
+  json house = Holder("MainHouse", 27, -17, 0);
+  house["children"].push_back(Piece("Walls", "Box", Colour(0.9, 0.82, 0.7), 0, 1.5, 0, 5, 3, 4.5));
+  house["children"].push_back(Piece("Roof", "Box", Colour(0.7, 0.25, 0.2), 0, 3.3, 0, 5.6, 0.6, 5));
+  json packs = Object("MoneyPacks");
+  packs["children"] = json::array();
+  for (int k = 0; k < 8; ++k)
+    packs["children"].push_back(
+        Piece("MoneyPack " + std::to_string(k + 1), "Box", Colour(0.35, 0.75, 0.3), -3.2, 0.25 + 0.45 * (k / 2),
+              -1.2 + 0.8 * (k % 2), 0.7, 0.4, 0.7));
+  house["children"].push_back(std::move(packs));
+  house["children"].push_back(Point("MoneyEffectPos", -3, 1, 0));
+  L.park.push_back(std::move(house));
+  json cashier = Figure("Cashier", Colour(0.3, 0.55, 0.35), 25, -21, kRaised);
+  for (int k = 0; k < 4; ++k)
+    cashier["children"].push_back(Piece("CashierBag " + std::to_string(k + 1), "Sphere", Colour(0.8, 0.7, 0.3),
+                                        k % 2 ? 0.45 : -0.45, 0.7 + 0.35 * (k / 2), -0.35, 0.35, 0.35, 0.35));
+  L.park.push_back(std::move(cashier));
+  L.nodes["mainHouse"] = json{{"object", "MainHouse"}, {"cashier", "Cashier"}, {"endNodeID", kDoor},
+                              {"beginNodeID", kWait}, {"moneyEffectSpawnPos", "MoneyEffectPos"}};
+}
+
+// The money pile stands where its floating money text rises: world (17, 6, -7) is 6 above it.
+void BuildMoneyPile(Layout& L) {
+  json pile = Object("SushiIncome");
+  pile["position"] = json::array({17.0, kRaised, -7.0});
+  pile["components"] = json::array({json{{"type", "Shape"}, {"kind", "Box"}, {"colour", Colour(0.95, 0.8, 0.2)},
+                                         {"size", json::array({1.5, 1, 1.5})}},
+                                    json{{"type", "Renderer"}},
+                                    json{{"type", "BoxCollider"}, {"size", json::array({3, 12, 3})}}});
+  L.park.push_back(std::move(pile));
+  L.nodes["moneyPile"] = json{{"object", "SushiIncome"}, {"timeShowIncomeSushi", 60}, {"timeAutoReceiveIncomeSushi", 30}};
+}
+
+// The fishing building in the south-east: the fisherman walks from its door to the pond and back.
+void BuildFishingBuilding(Layout& L) {
+  Graph g;
+  g.Chain({g.Add(0, 31, -24), g.Add(1, 35, -21), g.Add(2, 38.5, -18.5)});
+  L.life.push_back(g.ToObject("FishermanPath", "FishermanPath", 0, 0, kRaised));
+  json store = ShapeObject("FishStore", "Box", Colour(0.4, 0.6, 0.8), 31, -26.5, 1.2, 4, 2.4, 3);
+  store["components"].push_back(json{{"type", "BoxCollider"}, {"size", json::array({4, 3, 3})}});
+  L.park.push_back(std::move(store));
+  L.park.push_back(ShapeObject("FishPond", "Water", Colour(0.25, 0.5, 0.85), 41, -17, 0.05, 6, 0, 5));
+  json man = Figure("Fisherman", Colour(0.25, 0.35, 0.6), 31, -24, kRaised);
+  man["children"].push_back(Hidden(Piece("Fish", "Box", Colour(0.75, 0.8, 0.85), 0.45, 1, 0, 0.2, 0.2, 0.6)));
+  L.park.push_back(std::move(man));
+  L.park.push_back(Holder("TakeFishFx", 38.5, -18.5, 1));
+  L.nodes["fishStore"] = json{{"object", "FishStore"}, {"walker", "Fisherman"}, {"fishPondNodeID", 2},
+                              {"beginNode", 0}, {"fish", "Fish"}, {"effect", "TakeFishFx"}};
+}
+
+// The chicken store on the west beach, its yard with the chickens, and the keeper who fetches one.
+void BuildChickenStore(Layout& L) {
+  Graph keeper;
+  keeper.Chain({keeper.Add(0, -48, -1), keeper.Add(1, -47, 3), keeper.Add(2, -48, 6.5)});
+  L.life.push_back(keeper.ToObject("ChickenManPath", "ChickenManPath", 0, 0, kRaised));
+  Graph yard;
+  yard.Add(0, -50, 8);
+  yard.Add(1, -46, 8);
+  yard.Add(2, -46, 12);
+  yard.Add(3, -50, 12);
+  yard.Add(4, -48, 10);
+  yard.Chain({0, 1, 2, 3, 0});
+  for (int k = 0; k < 4; ++k) yard.Link2(4, k);
+  L.life.push_back(yard.ToObject("ChickenPath", "ChickenPath", 0, 0, kRaised));
+  json store = ShapeObject("ChickenStore", "Box", Colour(0.85, 0.55, 0.35), -48, -3.5, 1.1, 4, 2.2, 3);
+  store["components"].push_back(json{{"type", "BoxCollider"}, {"size", json::array({4, 3, 3})}});
+  L.park.push_back(std::move(store));
+  L.park.push_back(ShapeObject("ChickenYard", "Plane", Colour(0.75, 0.65, 0.4), -48, 10, 0.05, 5, 0, 5));
+  L.park.push_back(Hidden(ShapeObject("ChickenSymbol", "Sphere", Colour(1, 0.85, 0.2), -48, -3.5, 3.2, 0.8, 0.8, 0.8)));
+  json man = Figure("ChickenMan", Colour(0.6, 0.4, 0.25), -48, -1, kRaised);
+  man["children"].push_back(Point("BubblePos", 0, 2.6, 0));
+  man["children"].push_back(Hidden(Piece("CaughtChicken", "Sphere", Colour(0.98, 0.98, 0.95), 0.45, 1, 0, 0.4, 0.4, 0.5)));
+  L.park.push_back(std::move(man));
+  L.park.push_back(Holder("TakeChickenFx", -48, -1, 1));
+  json chickens = json::array();
+  for (int k = 0; k < 3; ++k) {
+    const std::string n = "Chicken " + std::to_string(k + 1);
+    json c = Holder(n, -49 + k, 9 + k, kRaised);
+    c["children"].push_back(Piece("Body", "Sphere", Colour(0.98, 0.97, 0.92), 0, 0.3, 0, 0.5, 0.5, 0.6));
+    L.park.push_back(std::move(c));
+    chickens.push_back(n);
+  }
+  L.nodes["chickenStore"] = json{{"object", "ChickenStore"}, {"walker", "ChickenMan"}, {"fishPondNodeID", 2},
+                                 {"beginNode", 0}, {"fish", "CaughtChicken"}, {"effect", "TakeChickenFx"},
+                                 {"bubbleTextPos", "BubblePos"}, {"symbolOfItem", "ChickenSymbol"},
+                                 {"chickens", chickens}};
+}
+
+// The crocodile scene off the north shore: the man rows from the jetty (node 2) to the islet's jetty
+// (5), walks to its store (8), rows back and feeds the crocodile (9) on the beach.
+void BuildCrocodileArea(Layout& L) {
+  Graph g;
+  g.Chain({g.Add(9, -34, 40), g.Add(1, -30, 39.5), g.Add(2, -27, 40.5), g.Add(3, -27, 45), g.Add(4, -27, 50),
+           g.Add(5, -27, 54.5), g.Add(6, -27, 56), g.Add(8, -27, 58)});
+  L.life.push_back(PlainGraph(g, "CrocodileWay", kRaised));
+  L.park.push_back(ShapeObject("StoreIslet", "Plane", Colour(0.93, 0.85, 0.6), -27, 58, -0.2, 8, 0, 7));
+  L.park.push_back(ShapeObject("IsletStore", "Box", Colour(0.6, 0.5, 0.75), -27, 60, 1, 3, 2, 2.5));
+  json area = ShapeObject("CrocodileArea", "Box", Colour(0.45, 0.6, 0.3), -34, 41.5, 0.3, 3.5, 0.6, 2);
+  area["components"].push_back(json{{"type", "BoxCollider"}, {"size", json::array({6, 4, 5})}});
+  L.park.push_back(std::move(area));
+  L.park.push_back(ShapeObject("Crocodile", "Box", Colour(0.3, 0.45, 0.25), -34, 42, 0.7, 3, 0.5, 0.9));
+  L.park.push_back(Hidden(ShapeObject("CrocodileFish", "Box", Colour(0.75, 0.8, 0.85), -34, 41, 0.75, 0.8, 0.2, 0.5)));
+  L.park.push_back(Hidden(ShapeObject("CrocodileSymbol", "Sphere", Colour(1, 0.85, 0.2), -34, 41.5, 2.8, 0.8, 0.8, 0.8)));
+  json man = Figure("CrocodileMan", Colour(0.55, 0.3, 0.3), -30, 39.5, kRaised);
+  man["children"].push_back(Point("BubblePos", 0, 2.6, 0));
+  man["children"].push_back(Hidden(Piece("Creel", "Cylinder", Colour(0.6, 0.45, 0.25), -0.45, 0.8, 0, 0.5, 0.5, 0.5)));
+  man["children"].push_back(Hidden(Piece("FishOfMan", "Box", Colour(0.75, 0.8, 0.85), 0.45, 1, 0, 0.2, 0.2, 0.6)));
+  L.park.push_back(std::move(man));
+  json boat = Holder("CrocodileBoat", -27, 40.5, -0.6);
+  boat["children"].push_back(Piece("Hull", "Box", Colour(0.55, 0.35, 0.2), 0, 0.3, 0, 1.4, 0.6, 3));
+  boat["children"].push_back(Hidden(Piece("Creel", "Cylinder", Colour(0.6, 0.45, 0.25), 0, 0.8, -0.8, 0.5, 0.5, 0.5)));
+  boat["children"].push_back(Hidden(Piece("FishOnBoat", "Box", Colour(0.75, 0.8, 0.85), 0, 0.7, 0.6, 0.5, 0.2, 0.7)));
+  L.park.push_back(std::move(boat));
+  L.park.push_back(Holder("CrocodileMoneyFx", -34, 42, 1));
+  L.nodes["crocodileArea"] = json{{"object", "CrocodileArea"}, {"graph", "CrocodileWay"}, {"man", "CrocodileMan"},
+                                  {"boat", "CrocodileBoat"}, {"bubble", "BubblePos"}, {"fishGroup", "CrocodileFish"},
+                                  {"itemSymbol", "CrocodileSymbol"}, {"effect", "CrocodileMoneyFx"},
+                                  {"keyOfCrocodileMan", "bubble_crocodile_man"}};
+}
+
+// The fishing trip off the east beach: the boat and the fisherman share one graph (the jetty 0, the
+// store door 11, the store 15 and three fishing spots), the wife walks her own (home 14, meeting 12).
+void BuildFishingTrip(Layout& L) {
+  Graph g;
+  g.Chain({g.Add(15, 48, -1.5), g.Add(11, 48, -5), g.Add(10, 51, -6), g.Add(0, 54.5, -6)});
+  const int spots[3] = {20, 21, 22};
+  g.Add(20, 62, -12);
+  g.Add(21, 67, -2);
+  g.Add(22, 61, 6);
+  g.Chain({0, 20, 21, 22, 0});
+  L.life.push_back(PlainGraph(g, "BoatWay", kRaised));
+  Graph w;
+  w.Chain({w.Add(14, 46, 3), w.Add(13, 47, -2), w.Add(12, 50.5, -5)});
+  L.life.push_back(PlainGraph(w, "WifeWay", kRaised));
+  json market = ShapeObject("FishMarket", "Box", Colour(0.35, 0.55, 0.75), 48, 0.5, 1.2, 4, 2.4, 3);
+  market["components"].push_back(json{{"type", "BoxCollider"}, {"size", json::array({4, 3, 3})}});
+  L.park.push_back(std::move(market));
+  L.park.push_back(Hidden(ShapeObject("FishTripSymbol", "Sphere", Colour(1, 0.85, 0.2), 48, 0.5, 3.4, 0.8, 0.8, 0.8)));
+  json man = Figure("Fisherman2", Colour(0.2, 0.4, 0.45), 48, -5, kRaised);
+  man["children"].push_back(Point("BubblePos", 0, 2.6, 0));
+  man["children"].push_back(Hidden(Piece("FishOfFisherman", "Box", Colour(0.75, 0.8, 0.85), 0.45, 1, 0, 0.2, 0.2, 0.6)));
+  man["children"].push_back(Hidden(Piece("FishInFisherman", "Cylinder", Colour(0.6, 0.45, 0.25), -0.45, 0.8, 0, 0.5, 0.5, 0.5)));
+  L.park.push_back(std::move(man));
+  json wife = Figure("WomanWife", Colour(0.85, 0.35, 0.55), 46, 3, kRaised);
+  wife["children"].push_back(Point("BubblePos", 0, 2.6, 0));
+  L.park.push_back(std::move(wife));
+  json boat = Holder("FishingBoat", 54.5, -6, -0.6);
+  boat["children"].push_back(Piece("Hull", "Box", Colour(0.5, 0.3, 0.2), 0, 0.3, 0, 1.4, 0.6, 3));
+  boat["children"].push_back(Hidden(Piece("FishOnBoat", "Box", Colour(0.6, 0.45, 0.25), 0, 0.7, -0.8, 0.6, 0.3, 0.6)));
+  json fish = json::array();
+  for (int k = 0; k < 3; ++k) {
+    const std::string n = "BoatFish " + std::to_string(k + 1);
+    boat["children"].push_back(Hidden(Piece(n, "Box", Colour(0.75, 0.8, 0.85), -0.4 + 0.4 * k, 0.65, 0.6, 0.2, 0.15, 0.6)));
+    fish.push_back(n);
+  }
+  L.park.push_back(std::move(boat));
+  L.park.push_back(Holder("FishTripFx", 48, -1.5, 1));
+  L.nodes["fishingTrip"] = json{{"object", "FishMarket"}, {"graph", "BoatWay"}, {"wifeGraph", "WifeWay"},
+                                {"boat", "FishingBoat"}, {"fisherman", "Fisherman2"}, {"wife", "WomanWife"},
+                                {"listFishNode", json::array({spots[0], spots[1], spots[2]})}, {"fishList", fish},
+                                {"itemSymbol", "FishTripSymbol"}, {"effect", "FishTripFx"},
+                                {"keyOfWife", "bubble_wife"}, {"keyOfHusband", "bubble_husband"}};
+}
+
+// The sea creature's ring round the island, its harbour stop by the pier and the shore where its VIP
+// visitors step off (beside the harbour walk, which leads them to the entrance).
+void BuildSeaCreature(Layout& L) {
+  Graph g;
+  const double ring[][2] = {{34, -46}, {60, -46}, {64, -10}, {64, 30}, {40, 48}, {0, 50},
+                            {-40, 48}, {-64, 30}, {-64, -10}, {-90, -40}, {-20, -48}};
+  std::vector<int> ids;
+  for (int k = 0; k < 11; ++k) ids.push_back(g.Add(k, ring[k][0], ring[k][1]));
+  ids.push_back(0);
+  g.Chain(ids);
+  L.life.push_back(g.ToObject("ShipPath", "ShipPath", 0, 0, -1));
+  json dino = Holder("WaterDino", 34, -46, -1);
+  dino["components"] = json::array({json{{"type", "BoxCollider"}, {"size", json::array({4, 6, 10})}}});
+  json model = Object("Model");
+  model["children"] = json::array({Piece("Body", "Sphere", Colour(0.2, 0.45, 0.5), 0, 0.5, 0, 3, 2, 8),
+                                   Piece("Neck", "Cylinder", Colour(0.22, 0.5, 0.55), 0, 2.2, 3.2, 1.1, 3, 1.1),
+                                   Piece("Head", "Sphere", Colour(0.25, 0.55, 0.6), 0, 3.8, 3.9, 1.4, 1.2, 2.2)});
+  dino["children"].push_back(std::move(model));
+  L.park.push_back(std::move(dino));
+  json spawn = Object("VipSpawnPoint");
+  spawn["position"] = World(31, -32, kRaised);
+  L.park.push_back(std::move(spawn));
+  L.nodes["seaCreature"] = json{{"object", "WaterDino"}, {"harborNode", 0}, {"spawnPoint", "VipSpawnPoint"},
+                                {"delayReleaseGuest", 1}, {"wanderDelay", 4}, {"speed", 8}};
+}
+
+// The guard's round by the car park's barrier, and the pearl on the south beach.
+void BuildGuardAndPearl(Layout& L) {
+  Graph g;
+  g.Chain({g.Add(0, kBarrierU - 1.2, -27.4), g.Add(1, kBarrierU - 4, -27), g.Add(2, kBarrierU - 4, -33.5),
+           g.Add(3, kBarrierU - 1.2, -33.5), 0});
+  L.life.push_back(g.ToObject("SecurityPath", "SecurityPath", 0, 0, kRaised));
+  json pearl = Holder("Pearl", 8, -39.5, -0.4);
+  pearl["children"].push_back(Piece("Shell", "Sphere", Colour(0.9, 0.85, 0.95), 0, 0.3, 0, 1.6, 0.6, 1.4));
+  pearl["children"].push_back(Hidden(Piece("PearlFx", "Sphere", Colour(1, 1, 0.95), 0, 0.8, 0, 0.6, 0.6, 0.6)));
+  L.park.push_back(std::move(pearl));
+  L.nodes["ambient"] = json{{"security", "SecurityMan"}, {"pearl", "Pearl"}, {"pearlFx", "PearlFx"}};
+}
+
+// Two small graphs in each section for its collected figures (node 0 first), plus the special figures'
+// spots: where the gorilla of section 1 and the crocodile of section 6 stand, and the turtle's own
+// graph by section 9.
+void BuildFigureWays(Layout& L) {
+  json sections = json::array();
+  for (int s = 0; s < kSections; ++s) {
+    const double c = kColumns[s % 3], r = kRows[s / 3];
+    const std::string name = "Section" + std::to_string(s + 1) + " Figures";
+    json holder = Object(name);
+    holder["children"] = json::array();
+    Graph left;
+    left.Chain({left.Add(0, c - 9, r - 1), left.Add(1, c - 5.5, r - 1), left.Add(2, c - 5.5, r + 4),
+                left.Add(3, c - 9, r + 4), 0});
+    Graph right;
+    right.Chain({right.Add(0, c + 9, r - 3), right.Add(1, c + 9, r + 1), right.Add(2, c + 9, r + 4)});
+    holder["children"].push_back(PlainGraph(left, "FigureWay 1", kRaised));
+    holder["children"].push_back(PlainGraph(right, "FigureWay 2", kRaised));
+    json spot = Object(name + " Spot");
+    spot["position"] = World(c + 5, r + 4.2, kRaised);
+    spot["rotation"] = Yaw(180);
+    holder["children"].push_back(std::move(spot));
+    L.life.push_back(std::move(holder));
+    sections.push_back(json{{"section", s}, {"object", name}, {"spot", name + " Spot"}});
+  }
+  const double c = kColumns[2], r = kRows[2];
+  Graph turtle;
+  turtle.Chain({turtle.Add(0, c - 8, r + 6), turtle.Add(1, c, r + 6.2), turtle.Add(2, c + 8, r + 6)});
+  L.life.push_back(PlainGraph(turtle, "TurtleWay", kRaised));
+  L.nodes["figures"] = json{{"sections", sections}, {"turtleGraph", "TurtleWay"}};
+}
+
+void BuildParkLife(Layout& L) {
+  BuildMainHouse(L);
+  BuildMoneyPile(L);
+  BuildFishingBuilding(L);
+  BuildChickenStore(L);
+  BuildCrocodileArea(L);
+  BuildFishingTrip(L);
+  BuildSeaCreature(L);
+  BuildGuardAndPearl(L);
+  BuildFigureWays(L);
+}
+
 json Scene(Layout& L) {
   json objects = json::array();
   objects.push_back(ShapeObject("Ocean", "Water", Colour(0.2, 0.45, 0.8), 0, 0, -1, 1000, 0, 1000));
@@ -586,6 +883,7 @@ json Scene(Layout& L) {
   objects.push_back(L.guests.ToObject("GuestPath", "GuestPath", 0, 0, kRaised));
   // The second footpath graph: the same ids a step to the side, so two streams of visitors pass.
   objects.push_back(L.guests.ToObject("GuestPathSecond", "GuestPathSecond", 0.35, -0.35, kRaised));
+  for (json& o : L.life) objects.push_back(std::move(o));
   return json{{"objects", std::move(objects)}};
 }
 
@@ -597,6 +895,7 @@ int main(int argc, char** argv) {
   BuildCarRoad(layout);
   BuildGuestPaths(layout);
   BuildUpDownRideExit(layout);
+  BuildParkLife(layout);
   std::filesystem::create_directories(dir);
   json scene = Scene(layout);
   layout.nodes["graphs"] = json{{"guests", {"GuestPath", "GuestPathSecond"}}, {"cars", "CarPath"}};

@@ -44,11 +44,17 @@ namespace cretacea {
 namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
+// The car park tells when a parked car starts backing out of its place (a car from the basement drives
+// straight out and never does).
+const char* const kCarStartBackwardEvent = "CarStartBackwardEvent";
 
 // What the park's bus tells of the run; listened to once the park has cleared the bus at its start.
 struct RunCounts {
   int carsIn = 0;
-  int carsOut = 0;
+  int carsBackedOut = 0;
+  // Visitors who went home: each visit that ended with the visitor given back to its pool.
+  long visitorsLeft = 0;
+  std::map<const GameObject*, bool> guestOut;
   int entranceTickets = 0;
   // Tickets bought at each attraction: one per rider.
   std::map<std::string, int> riders;
@@ -57,7 +63,7 @@ struct RunCounts {
   void Listen() {
     MessageBus& bus = MessageBus::Current();
     listeners.push_back(bus.AddListener(ConstString::CarIn, [this](const Message&) { ++carsIn; }));
-    listeners.push_back(bus.AddListener(ConstString::CarOut, [this](const Message&) { ++carsOut; }));
+    listeners.push_back(bus.AddListener(kCarStartBackwardEvent, [this](const Message&) { ++carsBackedOut; }));
     listeners.push_back(bus.AddListener(ConstString::BuyTicket + ToString(ConstructionType::ENTRANCE_TICKETS),
                                         [this](const Message&) { ++entranceTickets; }));
     for (ConstructionType type :
@@ -67,6 +73,16 @@ struct RunCounts {
       const std::string name = ToString(type);
       listeners.push_back(
           bus.AddListener(ConstString::BuyTicket + name, [this, name](const Message&) { ++riders[name]; }));
+    }
+  }
+  // Watched every frame: a visitor has left when its object goes back to the pool.
+  void WatchVisitors(const ObjectPool* pool) {
+    if (!pool) return;
+    for (Guest* g : World::Current().FindObjectsOfType<Guest>(true)) {
+      const bool spawned = pool->IsSpawned(g->gameObject());
+      bool& was = guestOut[g->gameObject()];
+      if (was && !spawned) ++visitorsLeft;
+      was = spawned;
     }
   }
   // The counts live only as long as the run.
@@ -114,6 +130,7 @@ int RunHeadless(const AppOptions& opts) {
       cameBack = DateText::Parse(GameDataManager::timeExitApp()).has_value();
       if (cameBack) offlineEarnings = EconomyManager::CalculationIncomeExitGame();
     }
+    if (listening) counts.WatchVisitors(ObjectPool::Current());
   }
   // Counted before leaving: leaving the game saves like a phone app that is closed.
   const long visitors = Visits<Guest>();
@@ -132,9 +149,9 @@ int RunHeadless(const AppOptions& opts) {
   fmt::print("  money: {} (start {})\n", MoneyText(money), MoneyText(startMoney));
   if (cameBack) fmt::print("  earned while closed: {:.2f} (not paid: there is no offer for it yet)\n", offlineEarnings);
   fmt::print("  visitors: {} arrived, {} paid at the entrance, {} left, {} in the park\n", visitors,
-             counts.entranceTickets, visitors - inPark, inPark);
+             counts.entranceTickets, counts.visitorsLeft, inPark);
   fmt::print("  cars: {} arrived, {} parked, {} backed out, {} on the road or parked\n", cars, counts.carsIn,
-             counts.carsOut, carsOnRoad);
+             counts.carsBackedOut, carsOnRoad);
   for (const auto& [name, n] : counts.riders) fmt::print("  riders: {} {}\n", name, n);
   return 0;
 }

@@ -34,6 +34,7 @@
 #include "scenes/BackupGameInParkPopup.h"
 #include "scenes/BackupHud.h"
 #include "scenes/BackupParkManagerPopup.h"
+#include "scenes/BackupParkLife.h"
 #include "scenes/BackupRestroomPopup.h"
 #include "scenes/BackupSideStops.h"
 #include "scenes/ParkSceneComponents.h"
@@ -267,8 +268,14 @@ void RegisterGuestTemplate() {
     GameObject* body = CreateObject("Body", go->transform());
     body->transform()->SetLocalPosition(Vec3(0.f, 0.9f, 0.f));
     body->AddComponent<Shape>(ShapeKind::Cylinder, Vec4(0.95f, 0.6f, 0.25f, 1.f), Vec3(0.6f, 1.8f, 0.6f));
+    // The VIP mark: a gold star over the head, shown while the visitor is a VIP.
+    GameObject* vip = CreateObject("VipMark", go->transform());
+    vip->transform()->SetLocalPosition(Vec3(0.f, 2.3f, 0.f));
+    vip->AddComponent<Shape>(ShapeKind::Sphere, Vec4(1.f, 0.84f, 0.f, 1.f), Vec3(0.5f, 0.5f, 0.5f));
+    vip->SetActive(false);
     auto* guest = go->AddComponent<Guest>();
     guest->bubblePos = Ref<Transform>(bubble->transform());
+    guest->_vipEffect = Ref<GameObject>(vip);
     go->AddComponent<GuestSpeedController>();
     // The wheel-car rides pin their riders to their seats through these.
     go->AddComponent<PositionConstraint>();
@@ -470,6 +477,7 @@ void BuildVisitorRoad() {
     }
   }
   BuildBackupSideStops(root);
+  BuildBackupParkLife(root);
   // The money of the entrance tickets and of the car park.
   for (ConstructionType type : {ConstructionType::ENTRANCE_TICKETS, ConstructionType::CAR_PARK}) {
     auto* income = CreateObject("Income" + ToString(type))->AddComponent<ConstructionIncome>();

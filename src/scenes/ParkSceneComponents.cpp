@@ -6,12 +6,17 @@
 #include "platform/scene/EngineComponents.h"
 #include "platform/scene/SceneFile.h"
 #include "visitors/paths/CarPath.h"
+#include "visitors/paths/ChickenManPath.h"
+#include "visitors/paths/ChickenPath.h"
+#include "visitors/paths/FishermanPath.h"
 #include "visitors/paths/Graphway.h"
 #include "visitors/paths/GraphwayConnection.h"
 #include "visitors/paths/GraphwayNode.h"
 #include "visitors/paths/GraphwayObject.h"
 #include "visitors/paths/GuestPath.h"
 #include "visitors/paths/GuestPathSecond.h"
+#include "visitors/paths/SecurityPath.h"
+#include "visitors/paths/ShipPath.h"
 
 namespace cretacea {
 namespace {
@@ -29,6 +34,12 @@ void RegisterParkSceneComponents() {
   RegisterMarker<GuestPath>("GuestPath");
   RegisterMarker<GuestPathSecond>("GuestPathSecond");
   RegisterMarker<CarPath>("CarPath");
+  // The scenery walkers' graphs: the sea creature, the guard, the chickens, their keeper, the fisherman.
+  RegisterMarker<ShipPath>("ShipPath");
+  RegisterMarker<SecurityPath>("SecurityPath");
+  RegisterMarker<ChickenPath>("ChickenPath");
+  RegisterMarker<ChickenManPath>("ChickenManPath");
+  RegisterMarker<FishermanPath>("FishermanPath");
   // The graph reads its "Nodes" and "Connections" children in its creation step, which a scene build
   // holds back until the whole tree exists.
   SceneFile::RegisterComponent("Graphway", [](GameObject& go, const JsonReader& f) {

@@ -5,7 +5,8 @@
 namespace cretacea {
 
 // Registers the engine components and "Graphway", "GraphwayObject", "GraphwayNode",
-// "GraphwayConnection", "GuestPath", "GuestPathSecond" and "CarPath" with the scene file reader.
+// "GraphwayConnection", "GuestPath", "GuestPathSecond", "CarPath" and the scenery walkers' markers ("ShipPath",
+// "SecurityPath", "ChickenPath", "ChickenManPath", "FishermanPath") with the scene file reader.
 void RegisterParkSceneComponents();
 
 }  // namespace cretacea

@@ -40,8 +40,8 @@ TEST_F(AssetsBalanceTest, APriceOutOfReachMissesItsTarget) {
   const Case cases[] = {
       {"second island a thousand times dearer", [](GameDataAssets& a) { a.islandData->lstIslandData[1].price *= 1000; },
        2},
-      {"first new attraction several times dearer",
-       [](GameDataAssets& a) { a.lstGameInParkData->lstGameInParkContentData[1].priceBuilding = "10000"; }, 1},
+      {"first new attraction tens of times dearer (the pile speeds the first minutes)",
+       [](GameDataAssets& a) { a.lstGameInParkData->lstGameInParkContentData[1].priceBuilding = "40000"; }, 1},
       {"tutorial upgrades dearer than the starting money",
        [](GameDataAssets& a) { a.lstGameInParkData->lstGameInParkContentData[0].costBase = 40; }, 0},
   };

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -180,3 +181,28 @@ TEST_F(HeadlessRunTest, ABrokenGraphReferenceStopsTheGameNamingItsFileAndField) 
 }
 
 }  // namespace
+
+// The report counts who went home and which cars backed out from what happened, not from what is left:
+// after a few minutes every visitor who came is home or in the park, and no more cars backed out of a
+// place than parked.
+TEST_F(HeadlessRunTest, TheReportAccountsForEveryVisitorAndCar) {
+  RunResult r = Play("--headless --game-seconds 240");
+  ASSERT_EQ(r.code, 0) << r.output;
+  long arrived = -1, paid = -1, left = -1, inPark = -1;
+  long cars = -1, parked = -1, backedOut = -1, onRoad = -1;
+  const size_t v = r.output.find("visitors: ");
+  const size_t c = r.output.find("cars: ");
+  ASSERT_TRUE(v != std::string::npos && c != std::string::npos) << r.output;
+  ASSERT_EQ(std::sscanf(r.output.c_str() + v, "visitors: %ld arrived, %ld paid at the entrance, %ld left, %ld in the park",
+                        &arrived, &paid, &left, &inPark),
+            4)
+      << r.output;
+  ASSERT_EQ(std::sscanf(r.output.c_str() + c, "cars: %ld arrived, %ld parked, %ld backed out, %ld on the road", &cars,
+                        &parked, &backedOut, &onRoad),
+            4)
+      << r.output;
+  EXPECT_GT(left, 0) << r.output;
+  EXPECT_EQ(arrived, left + inPark) << r.output;
+  EXPECT_GT(backedOut, 0) << r.output;
+  EXPECT_LE(backedOut, parked) << r.output;
+}

@@ -66,6 +66,9 @@ const char* const kCodeKeys[] = {
     "stats_ride_capacity",
     "stats_queues",
     "stats_free_spaces",
+    "bubble_crocodile_man",  // the scenery scenes' bubbles (their keys are scene values)
+    "bubble_wife",
+    "bubble_husband",
 };
 
 // Every key the data assets name for a label, as the game's loaders read them.

@@ -2,6 +2,7 @@
 // roller coaster and go home, the money grows, nothing is logged as an error and no pooled visitor or
 // car is lost.
 #include "constructions/ConstructionIncome.h"
+#include "constructions/SushiIncome.h"
 #include "core/ConstString.h"
 #include "core/ConstructionType.h"
 #include "core/EconomyManager.h"
@@ -97,9 +98,10 @@ TEST_F(ParkRunTest, AFreshParkEarnsFromItsVisitorsForMinutesWithoutErrorsOrLostO
 }
 
 // The park's books after some minutes, counted where the money is credited: every entrance and ride
-// ticket at its price (three times for a VIP), every other change of the money is one second of the
-// car park's income; every visitor who came either went home or is still in the park; and a store
-// loaded again from what the pause saved holds the same money and periodic values.
+// ticket at its price (three times for a VIP), every collection of the money pile at what it held, and
+// every other change of the money is one second of the car park's income; every visitor who came
+// either went home or is still in the park; and a store loaded again from what the pause saved holds
+// the same money and periodic values.
 TEST_F(ParkRunTest, AfterMinutesTheBooksBalanceEveryVisitorIsAccountedForAndThePauseSaveReloads) {
   LogCapture cap;
   SceneManager::Current().LoadSceneNow(FirstScene());
@@ -128,11 +130,22 @@ TEST_F(ParkRunTest, AfterMinutesTheBooksBalanceEveryVisitorIsAccountedForAndTheP
     ticketIncome += vip(m) ? price * ConstructionIncome::kVipFactor : price;
     ++tickets;
   });
+  // The money pile collects itself when nobody taps it: it empties its total, then credits it.
+  auto* pile = World::Current().FindObjectOfType<SushiIncome>();
+  ASSERT_NE(pile, nullptr);
+  double pileBefore = 0, pileIncome = 0;
+  long pileCollections = 0;
   long moneyChanges = 0;
   double last = start;
   double smallestChange = 1e300;
   bus.AddListener(ConstString::EventTotalMoneyChange, [&](const Message&) {
-    ++moneyChanges;
+    if (pile->totalIncomeSushi == 0.0 && pileBefore > 0.0) {
+      pileIncome += GameDataManager::totalMoney() - last;
+      ++pileCollections;
+      pileBefore = 0;
+    } else {
+      ++moneyChanges;
+    }
     smallestChange = std::min(smallestChange, GameDataManager::totalMoney() - last);
     last = GameDataManager::totalMoney();
   });
@@ -143,6 +156,7 @@ TEST_F(ParkRunTest, AfterMinutesTheBooksBalanceEveryVisitorIsAccountedForAndTheP
   std::map<const GameObject*, bool> out;
   long left = 0;
   auto watch = [&] {
+    pileBefore = pile->totalIncomeSushi;
     for (Guest* g : World::Current().FindObjectsOfType<Guest>(true)) {
       const bool spawned = pool->IsSpawned(g->gameObject());
       bool& was = out[g->gameObject()];
@@ -174,7 +188,10 @@ TEST_F(ParkRunTest, AfterMinutesTheBooksBalanceEveryVisitorIsAccountedForAndTheP
   const long carParkSeconds = moneyChanges - tickets;
   EXPECT_GE(carParkSeconds, static_cast<long>(kGameSeconds) - 1);
   EXPECT_LE(carParkSeconds, static_cast<long>(kGameSeconds) + 1);
-  const double expected = start + ticketIncome + double(carParkSeconds) * EconomyManager::CalculatorIncomeCarParking();
+  EXPECT_EQ(pileCollections, 3) << "shown 60 s after each collection, it collects itself 30 s later";
+  EXPECT_GT(pileIncome, 0.0);
+  const double expected =
+      start + ticketIncome + pileIncome + double(carParkSeconds) * EconomyManager::CalculatorIncomeCarParking();
   const double money = GameDataManager::totalMoney();
   EXPECT_NEAR(money, expected, 1e-9 * std::abs(expected)) << "money = start + every credited income";
 

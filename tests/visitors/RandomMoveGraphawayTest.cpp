@@ -93,5 +93,38 @@ TEST_F(WandererTest, WithoutGraphOrMoverNothingMovesAndBindingLaterStartsAtOnce)
   EXPECT_GT(moves.size(), 2u);
 }
 
+
+// A wanderer added and set going while play runs gets its Start a frame later: that must not send it on
+// a second leg, or it would walk two interleaved routes.
+TEST_F(WandererTest, AWandererSetGoingAtRunTimeWalksOneRoute) {
+  host.Step();
+  GameObject* go = CreateObject("Figure");
+  auto* walker = go->AddComponent<Walker>();
+  walker->_graphway = graph;
+  auto* late = go->AddComponent<RandomMoveGraphaway>();
+  int legs = 0;
+  late->OnMove = [&] { ++legs; };
+  late->SetAbstractMoving(walker);
+  late->Move();
+  host.Step(2);
+  EXPECT_EQ(legs, 1);
+  EXPECT_FALSE(walker->movingOrder().HasOrder) << "no second leg queued behind the first";
+}
+
+TEST_F(WandererTest, StopEndsTheWanderingAndMoveStartsItAgain) {
+  ASSERT_TRUE(host.RunUntil([&] { return !stays.empty(); }, 20.0));
+  wanderer->Stop();
+  mover->StopMoving();
+  const size_t legs = moves.size();
+  const Vec3 at = mover->transform()->position();
+  host.RunFor(8.0);
+  EXPECT_EQ(moves.size(), legs) << "the pause under way started no leg";
+  EXPECT_LT(Math::Distance(mover->transform()->position(), at), 1e-4f);
+  EXPECT_FALSE(wanderer->IsWandering());
+  wanderer->Move();
+  host.RunFor(8.0);
+  EXPECT_GT(moves.size(), legs + 1);
+}
+
 }  // namespace
 }  // namespace cretacea::test

@@ -118,6 +118,15 @@ void AbstractMovingObject::Update() {
   if (Math::Distance(moved, head.position) < 0.1f) NextWaypoint();
 }
 
+void AbstractMovingObject::StopMoving() {
+  waypoints.clear();
+  speed = 0.f;
+  realSpeed.Set(0.f);
+  _movingOrder = MovingOrder{};
+  SetOnCompleteMoveEventCurrent(nullptr);
+  if (Graphway* graph = _graphway.Get()) graph->CancelJobs(Id());
+}
+
 void AbstractMovingObject::OnDestroy() {
   if (Graphway* graph = _graphway.Get()) graph->CancelJobs(Id());
 }

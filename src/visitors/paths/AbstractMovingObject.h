@@ -54,6 +54,9 @@ class AbstractMovingObject : public Component {
   // The head waypoint is reached.
   void NextWaypoint();
   void SetSpeed(float s) { MAX_SPEED = s; }
+  // Stands still at once: no path, no queued order, no pending arrival action, and the answers of
+  // path requests still under way are dropped (none of them moves the mover afterwards).
+  void StopMoving();
   // The top speed (not the eased one).
   float GetCurrentSpeed() const { return MAX_SPEED; }
 

@@ -10,11 +10,20 @@
 namespace cretacea {
 
 void RandomMoveGraphaway::Start() {
+  if (_started) return;
   if (AbstractMovingObject* m = abstractMovingObject.Get()) _graphway = m->_graphway;
   if (_graphway.Get()) Move();
 }
 
+void RandomMoveGraphaway::Stop() {
+  _stopped = true;
+  ++_leg;
+}
+
 void RandomMoveGraphaway::Move() {
+  _started = true;
+  _stopped = false;
+  const unsigned leg = ++_leg;
   if (OnMove) OnMove();
   const int node = GetRandomNode();
   if (node == -1) {
@@ -23,8 +32,8 @@ void RandomMoveGraphaway::Move() {
   }
   if (AbstractMovingObject* m = abstractMovingObject.Get()) {
     Ref<RandomMoveGraphaway> self(this);
-    m->GotoPoint(node, [self] {
-      if (RandomMoveGraphaway* w = self.Get()) w->Arrived();
+    m->GotoPoint(node, [self, leg] {
+      if (RandomMoveGraphaway* w = self.Get(); w && w->_leg == leg) w->Arrived();
     });
   }
 }
@@ -35,9 +44,10 @@ void RandomMoveGraphaway::Arrived() {
   // and its mover still live.
   Ref<RandomMoveGraphaway> self(this);
   Ref<AbstractMovingObject> mover = abstractMovingObject;
-  Util::DelayFromSecond(delayNextNode, [self, mover] {
+  const unsigned leg = _leg;
+  Util::DelayFromSecond(delayNextNode, [self, mover, leg] {
     RandomMoveGraphaway* w = self.Get();
-    if (w && mover.Get()) w->Move();
+    if (w && mover.Get() && w->_leg == leg) w->Move();
   });
 }
 

@@ -24,7 +24,12 @@ class RandomMoveGraphaway : public Component {
 
   void Start() override;
 
+  // Starts a leg; the first call (from Start or from the code that added the wanderer) also marks it
+  // started, so a wanderer set going at run time is not started a second time by its Start.
   void Move();
+  // Stops wandering: the pause under way and the leg being walked no longer lead to another leg.
+  void Stop();
+  bool IsWandering() const { return _started && !_stopped; }
   // Id of a uniformly drawn node of the graph (the current one may come again); -1 without nodes.
   int GetRandomNode() const;
   void SetAbstractMoving(AbstractMovingObject* mover);
@@ -33,6 +38,11 @@ class RandomMoveGraphaway : public Component {
 
  private:
   void Arrived();
+
+  bool _started = false;
+  bool _stopped = false;
+  // Raised by every Move and Stop: a pause or an arrival of an earlier leg reads a different number.
+  unsigned _leg = 0;
 };
 
 }  // namespace cretacea

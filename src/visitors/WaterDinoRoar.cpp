@@ -1,0 +1,17 @@
+// Leaving the roar state.
+#include "visitors/WaterDinoRoar.h"
+
+#include "platform/animator/Animator.h"
+#include "platform/object/GameObject.h"
+#include "visitors/AdditionalGuestManager.h"
+
+namespace cretacea {
+
+void WaterDinoRoar::OnStateExit(Animator& animator) {
+  if (!_additionalGuestManager.Get())
+    _additionalGuestManager =
+        Ref<AdditionalGuestManager>(animator.gameObject()->GetComponentInParent<AdditionalGuestManager>());
+  if (AdditionalGuestManager* m = _additionalGuestManager.Get()) m->SetIsCanRoar(true);
+}
+
+}  // namespace cretacea
