@@ -40,6 +40,8 @@ namespace cretacea {
 namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
+// The exit code of a run whose progress did not reach the saved game.
+constexpr int kExitNotSaved = 3;
 
 // What the park's bus tells of the run; listened to once the park has cleared the bus at its start.
 struct RunCounts {
@@ -143,6 +145,7 @@ int RunGame(const AppOptions& opts) {
   Random::Default().Seed(opts.seed);
 
   int code = 0;
+  bool windowed = false;
   try {
     // The texts are read before the first scene, so a damaged table stops the game at once, named.
     Localization::Load();
@@ -150,7 +153,8 @@ int RunGame(const AppOptions& opts) {
     if (!opts.screenshot.empty()) {
       code = RunScreenshot(opts);
     } else if (!opts.headless && RunWindowed(opts, code)) {
-      // Played in the window until it was closed.
+      // Played in the window until it was closed; its HUD told of any save that failed.
+      windowed = true;
     } else {
       code = RunHeadless(opts);
     }
@@ -160,6 +164,13 @@ int RunGame(const AppOptions& opts) {
     code = 2;
   }
   prefs->Flush();
+  // A run without a window that lost progress must not look like a good one to whoever started it.
+  if (!windowed && prefs->failedSaves() > 0) {
+    const std::string why = prefs->SaveProblem();
+    fmt::print(stderr, "error: progress was not saved: {} of this run's saves failed{}{}\n", prefs->failedSaves(),
+               why.empty() ? "" : "; ", why);
+    if (code == 0) code = kExitNotSaved;
+  }
   Engine::Reset();
   PrefsService::SetCurrent(nullptr);
   return code;

@@ -48,6 +48,7 @@ const char* const kCodeKeys[] = {
     "client_attack_to",
     "entrance_tickets",
     "upgrade_check_in",
+    "progress_not_saved",  // the HUD's notice when saves fail
 };
 
 // Every key the data assets name for a label, as the game's loaders read them.
