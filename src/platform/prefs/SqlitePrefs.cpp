@@ -133,7 +133,9 @@ uint32_t BigEndian(const unsigned char* p, int bytes) {
 std::string CutShort(const std::filesystem::path& file) {
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec || size < 100) return {};
+  if (ec || size == 0) return {};
+  // Not even its first page: SQLite would take what is left for an empty store.
+  if (size < 512) return "the file is " + std::to_string(size) + " bytes, too short for a store";
   unsigned char header[100] = {};
   std::ifstream in(file, std::ios::binary);
   if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return {};
