@@ -134,8 +134,10 @@ void WriteText(const std::string& key, const std::string& value) { PrefsService:
 
 // A stored date that does not parse gives the key's default, with an error line.
 std::string ReadDate(Prefs& p, const std::string& key, const std::string& def) {
-  if (!p.HasKey(key)) return def;
-  std::string text = p.GetString(key, def);
+  // Read whatever kind it is stored as, so a number in a date key is named too.
+  std::optional<std::string> stored = p.ValueAsText(key);
+  if (!stored) return def;
+  const std::string& text = *stored;
   // Parse also refuses dates beyond the moments the clock can count (before 1678 or after 2262), so a
   // date far in the future cannot make a time away of centuries.
   if (text == def || DateText::Parse(text)) return text;

@@ -203,12 +203,14 @@ TEST_F(StoredValuesParkTest, ADateBeyondTheClockCountsAsNoTimeAway) {
   clock.Set(DateText::Parse("2026-06-01T12:00:00Z").value());
   LogCapture log;
   OpenOn({{"TimeExitApp", "'9999-12-31T23:59:59.000000000Z'"},
-          {"TimeStartMarketingCampaign", "'1600-01-01T00:00:00Z'"}});
+          {"TimeStartMarketingCampaign", "'1600-01-01T00:00:00Z'"},
+          {"TimeOpenApp", "1717243200"}});  // seconds since 1970, not a date text
   EXPECT_EQ(DateText::Parse(GameDataManager::timeExitApp()), clock.Now());
   EXPECT_EQ(EconomyManager::CalculationIncomeExitGame(), 0.0);
   EXPECT_EQ(GameDataManager::timeStartMarketingCampaign(), "");
-  EXPECT_EQ(log.Count(LogLevel::Error, "TimeExitApp"), 1);
-  EXPECT_EQ(log.Count(LogLevel::Error, "TimeStartMarketingCampaign"), 1);
+  EXPECT_EQ(GameDataManager::timeOpenApp(), "");
+  for (const char* key : {"TimeExitApp", "TimeStartMarketingCampaign", "TimeOpenApp"})
+    EXPECT_EQ(log.Count(LogLevel::Error, key), 1) << key;
 }
 
 // The sounds of a long game are counted, not kept one record each.
