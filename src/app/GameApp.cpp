@@ -47,6 +47,8 @@ constexpr double kHeadlessFrame = 1.0 / 60.0;
 // The car park tells when a parked car starts backing out of its place (a car from the basement drives
 // straight out and never does).
 const char* const kCarStartBackwardEvent = "CarStartBackwardEvent";
+// The exit code of a run whose progress did not reach the saved game.
+constexpr int kExitNotSaved = 3;
 
 // What the park's bus tells of the run; listened to once the park has cleared the bus at its start.
 struct RunCounts {
@@ -196,6 +198,7 @@ int RunGame(const AppOptions& opts) {
   // close does: paused, saved and flushed.
   QuitSignals::Install();
   int code = 0;
+  bool windowed = false;
   try {
     // The texts are read before the first scene, so a damaged table stops the game at once, named.
     Localization::Load();
@@ -203,7 +206,8 @@ int RunGame(const AppOptions& opts) {
     if (!opts.screenshot.empty()) {
       code = RunScreenshot(opts);
     } else if (!opts.headless && RunWindowed(opts, code)) {
-      // Played in the window until it was closed.
+      // Played in the window until it was closed; its HUD told of any save that failed.
+      windowed = true;
     } else {
       code = RunHeadless(opts);
     }
@@ -213,6 +217,13 @@ int RunGame(const AppOptions& opts) {
     code = 2;
   }
   prefs->Flush();
+  // A run without a window that lost progress must not look like a good one to whoever started it.
+  if (!windowed && prefs->failedSaves() > 0) {
+    const std::string why = prefs->SaveProblem();
+    fmt::print(stderr, "error: progress was not saved: {} of this run's saves failed{}{}\n", prefs->failedSaves(),
+               why.empty() ? "" : "; ", why);
+    if (code == 0) code = kExitNotSaved;
+  }
   Engine::Reset();
   PrefsService::SetCurrent(nullptr);
   return code;

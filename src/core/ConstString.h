@@ -57,6 +57,9 @@ class ConstString {
   inline static const std::string ClosePopupConstruction = "ClosePopupConstruction";
   inline static const std::string OpenShortStats = "OpenShortStats";
   inline static const std::string OpenDialog = "OpenDialog";
+  // A save did not reach the player's file (payload: why, a string), and the first one that did again.
+  inline static const std::string ProgressNotSaved = "ProgressNotSaved";
+  inline static const std::string ProgressSaved = "ProgressSaved";
 
   // Stored keys with a fixed name (CarIn is both a message and a key).
   inline static const std::string TotalMoney = "TotalMoney";

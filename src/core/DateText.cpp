@@ -67,6 +67,13 @@ std::optional<DateText::time_point> DateText::Parse(std::string_view text) {
   if (h > 23 || mi > 59 || s > 59) return std::nullopt;
   year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
   if (!ymd.ok()) return std::nullopt;
+  // The clock counts nanoseconds in 64 bits: about 1678 to 2262. A date beyond is refused like an
+  // unreadable one instead of wrapping round to some other moment.
+  using Rep = system_clock::duration;
+  const long long whole = static_cast<long long>(sys_days{ymd}.time_since_epoch().count()) * 86400LL + h * 3600LL +
+                          mi * 60LL + s;
+  if (whole >= duration_cast<seconds>(Rep::max()).count() || whole <= duration_cast<seconds>(Rep::min()).count())
+    return std::nullopt;
   nanoseconds since = sys_days{ymd}.time_since_epoch() + hours{h} + minutes{mi} + seconds{s} + nanoseconds{fraction};
   return time_point{duration_cast<system_clock::duration>(since)};
 }

@@ -191,11 +191,13 @@ void EconomyManager::StoreTimeExitApp() {
 // --- Figures -----------------------------------------------------------------------------------------
 
 int EconomyManager::GetFragmentEpic(EpicType type) {
-  return PrefsService::Current().GetInt(StoredKey::ForEpic(ConstString::EpicFragments, type), 0);
+  return GameDataManager::ReadStoredCount(StoredKey::ForEpic(ConstString::EpicFragments, type), 0, 0,
+                                         GameDataManager::kStoredCountCap);
 }
 
 int EconomyManager::GetFragmentsEpicGame(const GameInParkData& data, EpicType type) {
-  return PrefsService::Current().GetInt(StoredKey::ForEpic(ConstString::EpicFragments, type, data.constructionType), 0);
+  return GameDataManager::ReadStoredCount(StoredKey::ForEpic(ConstString::EpicFragments, type, data.constructionType),
+                                         0, 0, GameDataManager::kStoredCountCap);
 }
 
 void EconomyManager::SetFragmentEpic(EpicType type, const GameInParkData* game, int fragments) {

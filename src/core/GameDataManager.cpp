@@ -6,12 +6,14 @@
 #include "constructions/GameInParkData.h"
 #include "constructions/IslandData.h"
 #include "constructions/ListTicketBuildingData.h"
+#include "constructions/RestroomData.h"
 #include "core/Common.h"
 #include "core/ConstString.h"
 #include "core/DateText.h"
 #include "core/EconomyManager.h"
 #include "core/NumberText.h"
 #include "core/StoredKey.h"
+#include "ui/ListMarketingCampaignData.h"
 #include "platform/bus/MessageBus.h"
 #include "platform/clock/WallClock.h"
 #include "platform/engine/Engine.h"
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace cretacea {
 namespace {
@@ -79,6 +82,8 @@ Progress gProgress;
 bool gLoaded = false;
 // The makers' erase ran: nothing is written back until the next load.
 bool gEraseRequested = false;
+// The last save did not reach the file.
+bool gSaveFailing = false;
 
 const bool kResetRegistered = [] {
   Engine::OnReset(&GameDataManager::ResetProcessState);
@@ -87,22 +92,95 @@ const bool kResetRegistered = [] {
 
 std::string NowText() { return DateText::Format(WallClock::Current().Now()); }
 
+// The keys whose stored value was found outside its range this session: each is named once.
+std::set<std::string, std::less<>> gReportedKeys;
+
+// The largest count or level the store may hold: the data's last entry where it authors any (never below
+// `lo`), else the level cap.
+int UpTo(int lo, long long last, bool authored) {
+  if (!authored) return GameDataManager::kStoredLevelCap;
+  return static_cast<int>(std::clamp<long long>(last, lo, GameDataManager::kStoredLevelCap));
+}
+
+// The levels of an attraction end where its lists end.
+const GameInParkData* DataOf(ConstructionType type) { return GameDataManager::GetGameInParkDataFromConstructionType(type); }
+int TicketPriceLevels(ConstructionType type) {
+  const GameInParkData* d = DataOf(type);
+  const std::vector<int>* marks = d ? &d->multiplierData.lstLevelDevelopment : nullptr;
+  // The shown level is one past the stored one, and the last milestone is the last level.
+  return UpTo(0, marks && !marks->empty() ? static_cast<long long>(marks->back()) - 1 : 0, marks && !marks->empty());
+}
+int SeatLevels(ConstructionType type) {
+  const GameInParkData* d = DataOf(type);
+  const auto n = d ? d->LevelUpgradeData.lstPriceUpgradeSeatsData.size() : 0;
+  return UpTo(0, static_cast<long long>(n), n > 0);
+}
+int QueueLevels(ConstructionType type) {
+  const GameInParkData* d = DataOf(type);
+  const auto n = d ? d->LevelUpgradeData.lstPriceUpgradeQueue.size() : 0;
+  return UpTo(0, static_cast<long long>(n), n > 0);
+}
+int BoothLevels(int booth) {
+  const auto& booths = GameDataManager::Assets().ticketBuildingData->lstTicketBuilding;
+  const int levels = booth >= 0 && booth < static_cast<int>(booths.size()) ? booths[static_cast<size_t>(booth)].MaxLevel : 0;
+  return UpTo(0, static_cast<long long>(levels) - 1, levels > 0);
+}
+int AnyCount(ConstructionType) { return GameDataManager::kStoredCountCap; }
+
+int ReadInt(const std::string& key, int def) { return PrefsService::Current().GetInt(key, def); }
 void WriteInt(const std::string& key, int value) { PrefsService::Current().SetInt(key, value); }
 void WriteFlag(const std::string& key, bool value) { PrefsService::Current().SetInt(key, value ? 1 : 0); }
 void WriteText(const std::string& key, const std::string& value) { PrefsService::Current().SetString(key, value); }
-int ReadInt(const std::string& key, int def) { return PrefsService::Current().GetInt(key, def); }
 
 // A stored date that does not parse gives the key's default, with an error line.
 std::string ReadDate(Prefs& p, const std::string& key, const std::string& def) {
-  if (!p.HasKey(key)) return def;
-  std::string text = p.GetString(key, def);
+  // Read whatever kind it is stored as, so a number in a date key is named too.
+  std::optional<std::string> stored = p.ValueAsText(key);
+  if (!stored) return def;
+  const std::string& text = *stored;
+  // Parse also refuses dates beyond the moments the clock can count (before 1678 or after 2262), so a
+  // date far in the future cannot make a time away of centuries.
   if (text == def || DateText::Parse(text)) return text;
   Log::Error("Stored date \"{}\" = \"{}\" is not readable; using \"{}\"", key, text, def);
   return def;
 }
 
+// The money as stored: its text, or the number a file holds under another kind (an int, a real, bytes);
+// never below nothing.
+double ReadMoney(Prefs& p) {
+  constexpr double kFirstRunMoney = 200;
+  std::optional<std::string> text = p.ValueAsText(ConstString::TotalMoney);
+  if (!text) return kFirstRunMoney;
+  std::optional<double> money = NumberText::Parse(*text);
+  if (!money) {
+    Log::Error("Stored \"TotalMoney\" = \"{}\" is not a number; using {}", *text, kFirstRunMoney);
+    return kFirstRunMoney;
+  }
+  if (*money < 0) {
+    Log::Error("Stored \"TotalMoney\" = {} is below nothing; using 0", *text);
+    return 0;
+  }
+  return *money;
+}
+
 SceneSingleton<GameDataManager> s_instance;
 }  // namespace
+
+int GameDataManager::ReadStoredCount(const std::string& key, int def, int lo, int hi) {
+  hi = std::max(lo, hi);
+  std::optional<int> stored = PrefsService::Current().FindInt(key);
+  if (stored && *stored >= lo && *stored <= hi) return *stored;
+  const bool present = stored || PrefsService::Current().HasKey(key);
+  if (!present) return def;
+  const int used = stored ? std::clamp(*stored, lo, hi) : def;
+  if (gReportedKeys.insert(key).second) {
+    if (stored)
+      Log::Error("Stored \"{}\" = {} is outside {} to {}; using {}", key, *stored, lo, hi, used);
+    else
+      Log::Error("Stored \"{}\" holds no whole number; using {}", key, used);
+  }
+  return used;
+}
 
 GameDataManager* GameDataManager::Instance() { return s_instance.Get(); }
 std::vector<GameInParkData> GameDataManager::LstGameInParkAvailable;
@@ -113,6 +191,8 @@ void GameDataManager::ResetProcessState() {
   gProgress = Progress{};
   gLoaded = false;
   gEraseRequested = false;
+  gSaveFailing = false;
+  gReportedKeys.clear();
   LstGameInParkAvailable.clear();
 }
 
@@ -171,12 +251,26 @@ void GameDataManager::GetAllData() {
   }
 
   auto flag = [&](const std::string& key, bool def) { return p.GetInt(key, def ? 1 : 0) == 1; };
-  auto integer = [&](const std::string& key, int def) { return p.GetInt(key, def); };
+  // Counts with no end in the data.
+  auto integer = [&](const std::string& key, int def) { return ReadStoredCount(key, def, 0, kStoredCountCap); };
+  // Counts and levels the data ends: from `lo` to the last authored entry.
+  auto bounded = [&](const std::string& key, int def, int lo, long long last, bool authored) {
+    return ReadStoredCount(key, def, lo, UpTo(lo, last, authored));
+  };
+  const GameDataAssets& data = Assets();
+  const auto islands = static_cast<long long>(data.islandData->lstIslandData.size());
+  const auto booths = static_cast<long long>(data.ticketBuildingData->lstTicketBuilding.size());
+  // Past the last car-park level the last one applies; the popup shows it as the maximum.
+  const auto parkLevels = static_cast<long long>(data.carParkContent->lstCarEntranceDataUpgrade.size());
+  const RestroomData& restroom = data.restroomData;
+  const long long toilets =
+      std::min<long long>(restroom.MaxToilet, static_cast<long long>(restroom.LstPriceToilet.size()));
+  const auto campaigns = static_cast<long long>(data.lstMarketingCampaignData->lstMarketingCampaignData.size());
 
   g.isTutorialBuildNewGameShowed = flag(ConstString::IsTutoriaBuildNewGameShowed, false);
   g.isTutorialBuildNewIslandShowed = flag(ConstString::IsTutoriaBuildNewIslandShowed, false);
-  g.currentLevelParkSpacing = integer(ConstString::CurrentParkSpacing, 0);
-  g.currentLevelQuestParkSpacing = integer(ConstString::CurrentParkSpacingQuest, 0);
+  g.currentLevelParkSpacing = bounded(ConstString::CurrentParkSpacing, 0, 0, parkLevels - 1, parkLevels > 0);
+  g.currentLevelQuestParkSpacing = bounded(ConstString::CurrentParkSpacingQuest, 0, 0, parkLevels - 1, parkLevels > 0);
   g.timeUserPlayInDay = integer(ConstString::TimeUserPlayInDay, 0);
   g.timeEventUserPlay = integer(ConstString::TimeEventUserPlay, 0);
   g.timeOpenDay = integer(ConstString::TimeOpenDay, 0);
@@ -194,26 +288,19 @@ void GameDataManager::GetAllData() {
   g.isMarketingCampaignRunning = flag(ConstString::IsMarketingCampaignRunning, false);
   g.isSoundOn = flag(ConstString::IsSoundOn, true);
   g.isMusicOn = flag(ConstString::IsMusicOn, true);
-  g.currentAmountEntranceTicket = integer(ConstString::CurrentAmountEntranceTicket, 1);
+  // The first booth and the first island are the park's from the start.
+  g.currentAmountEntranceTicket = bounded(ConstString::CurrentAmountEntranceTicket, 1, 1, booths, booths > 0);
   g.currentCameraMoveToShip = integer(ConstString::CurrentCameraMoveToShip, 0);
-  g.currentAmountEntranceTicketQuest = integer(ConstString::CurrentAmountEntranceTicketQuest, 1);
-  g.currentAmountIsland = integer(ConstString::CurrentAmountIsland, 1);
-  {
-    std::string text = p.GetString(ConstString::TotalMoney, "200");
-    if (auto money = NumberText::Parse(text)) {
-      g.totalMoney = *money;
-    } else {
-      Log::Error("Stored \"TotalMoney\" = \"{}\" is not a number; using 200", text);
-      g.totalMoney = 200;
-    }
-  }
+  g.currentAmountEntranceTicketQuest = bounded(ConstString::CurrentAmountEntranceTicketQuest, 1, 1, booths, booths > 0);
+  g.currentAmountIsland = bounded(ConstString::CurrentAmountIsland, 1, 1, islands, islands > 0);
+  g.totalMoney = ReadMoney(p);
   g.totalGold = integer(ConstString::TotalGold, 0);
-  g.currentLevelRestroom = integer(ConstString::CurrentLevelRestroom, 1);
-  g.currentToilet = integer(ConstString::CurrentToilet, 1);
+  g.currentLevelRestroom = bounded(ConstString::CurrentLevelRestroom, 1, 1, restroom.LevelMax - 1LL, restroom.LevelMax > 0);
+  g.currentToilet = bounded(ConstString::CurrentToilet, 1, 0, toilets, restroom.MaxToilet > 0);
   g.amountUserViewAds = integer(ConstString::AmountUserViewAds, 0);
   g.amountUserViewAdsInDay = integer(ConstString::AmountUserViewAdsInDay, 0);
   g.amountTapBuildingFishing = integer(ConstString::AmountTapBuildingFishing, 0);
-  g.idMarketingCampaignRunning = integer(ConstString::IdMarketingCampaignRunning, 0);
+  g.idMarketingCampaignRunning = bounded(ConstString::IdMarketingCampaignRunning, 0, 0, campaigns - 1, campaigns > 0);
   g.timeStartMarketingCampaign = ReadDate(p, ConstString::TimeStartMarketingCampaign, "");
   g.timeOpenApp = ReadDate(p, ConstString::TimeOpenApp, "");
   g.language = p.GetString(ConstString::Language, "");
@@ -242,6 +329,17 @@ void GameDataManager::SaveData() {
   p.SetInt(ConstString::CurrentParkSpacingQuest, gProgress.currentLevelQuestParkSpacing);
   p.SetInt(ConstString::TimeUserPlayInDay, gProgress.timeUserPlayInDay);
   p.Flush();
+  // Every save that does not reach the file says so, and the HUD shows it until one does again.
+  const std::string problem = p.SaveProblem();
+  if (!problem.empty()) {
+    Log::Error("Progress is not being saved: {}", problem);
+    gSaveFailing = true;
+    MessageBus::Current().Send(ConstString::ProgressNotSaved, problem);
+  } else if (gSaveFailing) {
+    gSaveFailing = false;
+    Log::Info("Progress is being saved again");
+    MessageBus::Current().Send(ConstString::ProgressSaved);
+  }
 }
 
 void GameDataManager::DeleteAllData() {
@@ -348,22 +446,23 @@ CRETACEA_FLAG_PROPERTY(isShowedNotificationGameSkipTut, SetIsShowedNotificationG
 
 // --- Keyed accessors ----------------------------------------------------------------------------------
 
-#define CRETACEA_TYPE_ACCESSORS(Getter, Setter, Prefix)               \
-  int GameDataManager::Getter(ConstructionType type) {                \
-    return ReadInt(StoredKey::ForType(ConstString::Prefix, type), 0); \
-  }                                                                   \
-  void GameDataManager::Setter(ConstructionType type, int value) {    \
-    WriteInt(StoredKey::ForType(ConstString::Prefix, type), value);   \
+#define CRETACEA_TYPE_ACCESSORS(Getter, Setter, Prefix, Last)                                         \
+  int GameDataManager::Getter(ConstructionType type) {                                                \
+    return ReadStoredCount(StoredKey::ForType(ConstString::Prefix, type), 0, 0, Last(type));          \
+  }                                                                                                   \
+  void GameDataManager::Setter(ConstructionType type, int value) {                                    \
+    WriteInt(StoredKey::ForType(ConstString::Prefix, type), value);                                   \
   }
 
-CRETACEA_TYPE_ACCESSORS(GetLevelTicketPriceGame, SetLevelTicketPriceConstruction, LevelTicketPrice)
-CRETACEA_TYPE_ACCESSORS(GetLevelQuestTicketPriceGame, SetLevelQuestTicketPriceConstruction, LevelQuestTicketPrice)
-CRETACEA_TYPE_ACCESSORS(GetLevelSeatConstruction, SetLevelSeatConstruction, LevelSeat)
-CRETACEA_TYPE_ACCESSORS(GetLevelSeatQuestConstruction, SetLevelSeatQuestConstruction, LevelSeatQuest)
-CRETACEA_TYPE_ACCESSORS(GetLevelQueueConstruction, SetLevelQueueConstruction, LevelQueue)
-CRETACEA_TYPE_ACCESSORS(GetLevelQueueQuestConstruction, SetLevelQueueQuestConstruction, LevelQueueQuest)
-CRETACEA_TYPE_ACCESSORS(GetVisitorConstruction, SetVisitorConstruction, Visitor)
-CRETACEA_TYPE_ACCESSORS(GetVisitorQuestConstruction, SetVisitorQuestConstruction, VisitorQuest)
+CRETACEA_TYPE_ACCESSORS(GetLevelTicketPriceGame, SetLevelTicketPriceConstruction, LevelTicketPrice, TicketPriceLevels)
+CRETACEA_TYPE_ACCESSORS(GetLevelQuestTicketPriceGame, SetLevelQuestTicketPriceConstruction, LevelQuestTicketPrice,
+                        TicketPriceLevels)
+CRETACEA_TYPE_ACCESSORS(GetLevelSeatConstruction, SetLevelSeatConstruction, LevelSeat, SeatLevels)
+CRETACEA_TYPE_ACCESSORS(GetLevelSeatQuestConstruction, SetLevelSeatQuestConstruction, LevelSeatQuest, SeatLevels)
+CRETACEA_TYPE_ACCESSORS(GetLevelQueueConstruction, SetLevelQueueConstruction, LevelQueue, QueueLevels)
+CRETACEA_TYPE_ACCESSORS(GetLevelQueueQuestConstruction, SetLevelQueueQuestConstruction, LevelQueueQuest, QueueLevels)
+CRETACEA_TYPE_ACCESSORS(GetVisitorConstruction, SetVisitorConstruction, Visitor, AnyCount)
+CRETACEA_TYPE_ACCESSORS(GetVisitorQuestConstruction, SetVisitorQuestConstruction, VisitorQuest, AnyCount)
 
 #undef CRETACEA_TYPE_ACCESSORS
 
@@ -385,7 +484,7 @@ void GameDataManager::SetStateBuildNewGame(ConstructionType type) {
 }
 
 int GameDataManager::GetLevelEntranceTicket(int booth) {
-  return ReadInt(StoredKey::ForBooth(ConstString::LevelTicket, booth), 0);
+  return ReadStoredCount(StoredKey::ForBooth(ConstString::LevelTicket, booth), 0, 0, BoothLevels(booth));
 }
 
 void GameDataManager::SetLevelEntranceTicket(int booth, int level) {
@@ -393,7 +492,7 @@ void GameDataManager::SetLevelEntranceTicket(int booth, int level) {
 }
 
 int GameDataManager::GetLevelQuestEntranceTicket(int booth) {
-  return ReadInt(StoredKey::ForBooth(ConstString::LevelTicketQuest, booth), 0);
+  return ReadStoredCount(StoredKey::ForBooth(ConstString::LevelTicketQuest, booth), 0, 0, BoothLevels(booth));
 }
 
 void GameDataManager::SetLevelQuestEntranceTicket(int booth, int level) {
@@ -401,7 +500,7 @@ void GameDataManager::SetLevelQuestEntranceTicket(int booth, int level) {
 }
 
 int GameDataManager::GetLevelQuest(ConstructionType type, QuestType quest) {
-  return ReadInt(StoredKey::ForQuest(ConstString::QuestData, type, quest), 0);
+  return ReadStoredCount(StoredKey::ForQuest(ConstString::QuestData, type, quest), 0, 0, kStoredCountCap);
 }
 
 void GameDataManager::SetLevelQuest(ConstructionType type, QuestType quest, int level) {
@@ -409,7 +508,7 @@ void GameDataManager::SetLevelQuest(ConstructionType type, QuestType quest, int 
 }
 
 int GameDataManager::GetAmountUserViewAds(AdsType ads) {
-  return ReadInt(StoredKey::ForAds(ConstString::AmountUserViewAds, ads), 0);
+  return ReadStoredCount(StoredKey::ForAds(ConstString::AmountUserViewAds, ads), 0, 0, kStoredCountCap);
 }
 
 void GameDataManager::SetAmountUserViewAds(AdsType ads, int count) {

@@ -194,6 +194,18 @@ class GameDataManager final : public Component, public GameDataAssets {
   // The island reset that an island purchase runs before it reloads the park.
   static void ClearAllStateBuildNewIsLand();
 
+  // Stored counts and levels are read into the range the data allows before anything counts with them.
+  // Counts the data does not end (visitors, quest levels, boosts taken, gold, figures' fragments) stop at
+  // the count cap, far beyond play and far from the end of the int range; levels and park counts whose
+  // data authors no entries stop at the level cap, so what is multiplied or looped over by them stays
+  // small.
+  static constexpr int kStoredCountCap = 1'000'000'000;
+  static constexpr int kStoredLevelCap = 10'000;
+  // The int stored under `key` within lo..hi: a value outside is read as the nearest end, one that is
+  // not a whole number as `def`, each with one error line naming the key for the session; an absent key
+  // gives `def`.
+  static int ReadStoredCount(const std::string& key, int def, int lo, int hi);
+
   // Back to the values at process start.
   static void ResetProcessState();
 

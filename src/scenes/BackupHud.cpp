@@ -17,6 +17,7 @@
 #include "scenes/LoadingOverlay.h"
 #include "ui/ButtonIconTint.h"
 #include "ui/GamePlayUI.h"
+#include "ui/SaveWarning.h"
 #include "ui/UiSprites.h"
 #include "ui/dev/DeveloperSetting.h"
 
@@ -129,6 +130,21 @@ ObjectRecipe Badge(const std::string& name, const std::string& anchorObject, Vec
   return badge;
 }
 
+// Under the counters: "progress is not being saved", on a dark pill, hidden while saves reach the file.
+ObjectRecipe SaveNotice() {
+  const float top = -kSafeTop - 52.f * kCounterScale - 90.f;
+  ObjectRecipe holder = Obj("SaveWarning", {Rect({0.5f, 1.f}, {0.5f, 1.f}, {0.f, top}, {680.f, 60.f})});
+  ObjectRecipe pill = Obj("SaveWarningNotice", {Stretch(), Img(UiSprites::kPill, false, "Sliced")}, false);
+  pill.components[1].data["colour"] = {0.55, 0.1, 0.1, 0.9};
+  pill.components[1].data["preserveAspect"] = false;
+  ObjectRecipe text = Obj("SaveWarningTxt", {Stretch(), Text("", 28.f)});
+  text.components[1].data["autoSize"] = true;
+  text.components.push_back({"LocalizedText", {{"key", SaveWarning::kTextKey}}});
+  pill.Child(std::move(text));
+  holder.Child(std::move(pill));
+  return holder;
+}
+
 }  // namespace
 
 ObjectRecipe BackupBadgesRecipe() {
@@ -175,6 +191,7 @@ ObjectRecipe BackupHudRecipe(bool developer) {
     hud.Child(RoundButton("ForTestBtn", "grey", UiSprites::kIconTool, {1.f, 0.f}, {1.f, 0.f},
                           {-kSafeSide, kSafeBottom + captionRoom}, 112.f, ""));
 
+  hud.Child(SaveNotice());
   // The popups' panel over the buttons; the gold button borrows its place while the shop is open.
   hud.Child(Obj("ConstructionManager", {Stretch()}));
   if (developer) hud.Child(TestPanelRecipe());
@@ -196,6 +213,7 @@ GameObject* BuildBackupHud() {
   SceneFile::Build(BackupBadgesRecipe(), nullptr, "(park badges)");
   GameObject* hud = canvas->FindChildByName("GamePlayUI");
   auto* ui = hud->AddComponent<GamePlayUI>();
+  hud->FindChildByName("SaveWarning")->AddComponent<SaveWarning>();
   for (Button* button : hud->GetComponentsInChildren<Button>(true))
     if (button->gameObject()->FindChildByName("Icon")) button->gameObject()->AddComponent<ButtonIconTint>();
   if (developer) ConnectTestPanel(*ui, *hud);

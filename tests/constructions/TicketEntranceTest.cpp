@@ -6,6 +6,7 @@
 #include "constructions/PlayableContructionManager.h"
 #include "constructions/TicketEntrance.h"
 #include "core/EconomyManager.h"
+#include "core/GameDataManager.h"
 #include "visitors/GuestManager.h"
 #include "visitors/Line.h"
 #include "visitors/Slot.h"
@@ -28,8 +29,10 @@ class TicketEntranceTest : public RoadTest {
   // An entrance of `lines` lines of `places`; `stored` booths bought (none stored: the default).
   TicketEntrance* MakeEntrance(int lines, int places, int stored = -1, int perMinute = 20) {
     widgets.clear();
-    if (stored >= 0) prefs.SetInt("CurrentAmountEntranceTicket", stored);
     MakeStore(4, perMinute);
+    // Set as play sets it: a count the store could not hold (none, more than the data's booths) reaches
+    // the entrance only this way.
+    if (stored >= 0) GameDataManager::SetCurrentAmountEntranceTicket(stored);
     MakeFootpath(lines, places);
     MakePools();
     Resources::Register(kBarrier, [](Transform* parent) { return CreateObject("Barrier", parent); });

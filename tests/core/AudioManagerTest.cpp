@@ -15,10 +15,16 @@ class AudioManagerTest : public SceneServicesTest {
   void SetUp() override {
     SceneServicesTest::SetUp();
     AudioToolkit& audio = AudioToolkit::Current();
+    audio.SetRecordingPlays(true);
     audio.RegisterClip({"bg music", 90.f, "Music", true, ""});
     audio.RegisterClip({"coin fx 1", 0.5f, "", false, ""});
     audio.RegisterClip({"ui click", 0.2f, "", false, ""});
     audio.RegisterClip({"waterfall", 10.f, "", true, ""});
+  }
+
+  void TearDown() override {
+    AudioToolkit::Current().SetRecordingPlays(false);
+    SceneServicesTest::TearDown();
   }
 
   AudioManager* MakeManager() {

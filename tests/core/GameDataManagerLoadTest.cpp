@@ -157,7 +157,7 @@ TEST_F(LoadTest, UnreadableStoredValuesGiveTheirDefaultsWithAnErrorLine) {
 }
 
 TEST_F(LoadTest, StoredMoneyOfAnyKindComesBackExactly) {
-  for (double money : {0.1 + 0.2, 1234567.891, 1e300, 5e-324, -42.5}) {
+  for (double money : {0.1 + 0.2, 1234567.891, 1e300, 5e-324, 42.5, 0.0}) {
     SCOPED_TRACE(money);
     Engine::Reset();
     FinishedTutorial();

@@ -175,10 +175,10 @@ TEST_F(ReloadTest, EveryStaticValueEqualsTheStoredOneAfterAReload) {
 
 TEST_F(ReloadTest, MoneyEarnedSinceTheLastSaveSurvivesAReload) {
   GameDataManager::SetTotalMoney(4321);
-  GameDataManager::SetCurrentLevelParkSpacing(3);
+  GameDataManager::SetCurrentLevelParkSpacing(2);
   Reload();
   EXPECT_EQ(GameDataManager::totalMoney(), 4321);
-  EXPECT_EQ(GameDataManager::currentLevelParkSpacing(), 3);
+  EXPECT_EQ(GameDataManager::currentLevelParkSpacing(), 2);
 }
 
 TEST_F(ReloadTest, TheIslandResetsMoneySurvivesTheReload) {

@@ -50,5 +50,26 @@ TEST(StoredTextTest, DatesInOtherFormsDoNotParse) {
   }
 }
 
+// The clock counts nanoseconds in 64 bits; a date past either end once wrapped round into another
+// moment (9999-12-31 read as a time in 1816, long enough ago to pay the whole offline cap).
+TEST(StoredTextTest, DatesTheClockCannotHoldDoNotParse) {
+  struct Case {
+    const char* text;
+    bool readable;
+  };
+  const Case cases[] = {{"9999-12-31T23:59:59Z", false}, {"2262-04-12T00:00:00Z", false},
+                        {"2262-04-11T23:47:17Z", false}, {"2262-04-11T23:47:15Z", true},
+                        {"2262-04-10T00:00:00Z", true},  {"1678-09-22T00:00:00Z", true},
+                        {"1677-09-21T00:12:42Z", false}, {"1600-01-01T00:00:00Z", false},
+                        {"0000-01-01T00:00:00Z", false}};
+  for (const Case& c : cases) {
+    const auto moment = DateText::Parse(c.text);
+    EXPECT_EQ(moment.has_value(), c.readable) << c.text;
+    if (moment) {
+      EXPECT_EQ(DateText::Format(*moment).substr(0, 19), std::string(c.text).substr(0, 19)) << c.text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace cretacea

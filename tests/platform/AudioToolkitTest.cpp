@@ -31,12 +31,14 @@ class AudioToolkitTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    audio.SetRecordingPlays(true);
     audio.ClearClips();
     audio.RegisterClip({"coin fx 1", 1.f, "", false, ""});
     audio.RegisterClip({"bg music", 30.f, "Music", true, ""});
     audio.RegisterClip({"waves", 4.f, "Ambience", false, ""});
   }
   void TearDown() override {
+    audio.SetRecordingPlays(false);
     audio.SetOutput(nullptr);
     audio.ClearClips();
     EngineTest::TearDown();

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include <functional>
 #include <ostream>
 #include <random>
+#include <set>
 
 namespace cretacea {
 namespace {
@@ -196,6 +198,13 @@ void MakeDatabase(const std::filesystem::path& file, const char* sql) {
   sqlite3_close(db);
 }
 
+// A closed store of `n` keys of 100 bytes, everything in the file itself (no log file).
+void WriteKeys(const std::filesystem::path& file, int n) {
+  auto prefs = SqlitePrefs::Open(file);
+  for (int i = 0; i < n; ++i) prefs->SetString("key" + std::to_string(i), std::string(100, 'a' + char(i % 26)));
+  prefs->Flush();
+}
+
 struct DamageCase {
   const char* name;
   std::function<void(const std::filesystem::path&)> make;
@@ -244,6 +253,20 @@ const DamageCase kDamageCases[] = {
        bytes.replace(at, 6, "key999");
        WriteFile(file, bytes);
      }},
+    // SQLite reads the missing end of a page as zeros: the integrity check passes, the keys there are gone.
+    {"CutInsideItsLastPage",
+     [](const std::filesystem::path& file) {
+       WriteKeys(file, 40);
+       std::string bytes = ReadFile(file);
+       ASSERT_EQ(bytes.size() % 1024, 0u);
+       WriteFile(file, bytes.substr(0, bytes.size() - 300));
+     }},
+    {"FewerPagesThanItsHeaderCounts",
+     [](const std::filesystem::path& file) {
+       WriteKeys(file, 40);
+       std::string bytes = ReadFile(file);
+       WriteFile(file, bytes.substr(0, bytes.size() - 1024));
+     }},
 };
 
 class DamagedPrefsFile : public SqlitePrefsTest, public ::testing::WithParamInterface<DamageCase> {};
@@ -270,6 +293,40 @@ TEST_P(DamagedPrefsFile, IsReportedMovedAsideAndReplacedByAWorkingEmptyStore) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedPrefsFile, ::testing::ValuesIn(kDamageCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A store cut short anywhere either loads whole or counts as damaged; never does it load with keys gone.
+TEST_F(SqlitePrefsTest, AStoreCutAtAnyOffsetLoadsWholeOrIsKeptAside) {
+  constexpr int kKeys = 12;
+  WriteKeys(file, kKeys);
+  ASSERT_FALSE(std::filesystem::exists(dir / "prefs.sqlite-wal"));
+  const std::string whole = ReadFile(file);
+  ASSERT_GE(whole.size(), 2u * 1024);
+  // Cuts around every page boundary, through the first page and all along the last one.
+  std::set<std::size_t> cuts;
+  for (std::size_t page = 1024; page < whole.size(); page += 1024)
+    for (std::size_t d = page - 2; d <= page + 2; ++d) cuts.insert(d);
+  for (std::size_t at = 1; at < 1024; at += 61) cuts.insert(at);
+  for (std::size_t at = whole.size() - 1024; at < whole.size(); at += 23) cuts.insert(at);
+  cuts.insert(whole.size() - 1);
+  int aside = 0;
+  for (std::size_t cut : cuts) {
+    SCOPED_TRACE(cut);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) std::filesystem::remove(entry.path());
+    WriteFile(file, whole.substr(0, cut));
+    log.Clear();
+    auto prefs = SqlitePrefs::Open(file);
+    if (std::filesystem::exists(Aside(1))) {
+      ++aside;
+      EXPECT_EQ(log.Count(LogLevel::Error, "damaged"), 1);
+      EXPECT_EQ(ReadFile(Aside(1)), whole.substr(0, cut));
+      EXPECT_FALSE(prefs->HasKey("key0"));
+    } else {
+      for (int i = 0; i < kKeys; ++i) ASSERT_TRUE(prefs->HasKey("key" + std::to_string(i))) << i;
+      EXPECT_EQ(log.Errors(), 0);
+    }
+  }
+  EXPECT_EQ(aside, static_cast<int>(cuts.size()));
+}
 
 TEST_F(SqlitePrefsTest, ADamagedFileMovesWithItsLogFile) {
   // Someone else's database in WAL mode whose last writes are still in its log file.
@@ -345,6 +402,61 @@ TEST_F(SqlitePrefsTest, AFileLockedByAnotherGameIsLeftUntouched) {
   EXPECT_EQ(ReadFile(file), original);
   EXPECT_EQ(SqlitePrefs::Open(file)->GetInt("Coins"), 77);
   EXPECT_EQ(log.Errors(), 1);
+}
+
+// ---- whether the values reach the file ----
+
+TEST_F(SqlitePrefsTest, EveryFlushOfASessionKeptInMemoryTellsWhy) {
+  auto working = SqlitePrefs::Open(dir / "working" / "prefs.sqlite");
+  working->SetInt("Coins", 1);
+  working->Flush();
+  EXPECT_EQ(working->SaveProblem(), "");
+  EXPECT_EQ(working->failedSaves(), 0);
+
+  WriteFile(dir / "blocker", "a file where the folder should be");
+  auto prefs = SqlitePrefs::Open(dir / "blocker" / "prefs.sqlite");
+  EXPECT_EQ(prefs->SaveProblem(), "") << "nothing was saved yet";
+  for (int save = 1; save <= 3; ++save) {
+    prefs->SetInt("Coins", save);
+    prefs->Flush();
+    EXPECT_NE(prefs->SaveProblem().find("blocker"), std::string::npos) << prefs->SaveProblem();
+    EXPECT_EQ(prefs->failedSaves(), save);
+  }
+}
+
+// The disk fills up in the middle of a session (a file size limit stands in for it, in a child process).
+TEST_F(SqlitePrefsTest, WritesThatFailMidSessionAreToldAtTheFlushAndClearOnceSavesWork) {
+  {
+    auto prefs = SqlitePrefs::Open(file);
+    prefs->SetString("Park", "Lagoon");
+  }
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    auto prefs = SqlitePrefs::Open(file);
+    struct rlimit limit = {};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(10);
+    const rlim_t unlimited = limit.rlim_cur;
+    limit.rlim_cur = 64 * 1024;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(10);
+    for (int i = 0; i < 200; ++i) prefs->SetString("big" + std::to_string(i), std::string(4000, 'x'));
+    prefs->Flush();
+    if (prefs->SaveProblem().find("cannot save \"big") == std::string::npos) _exit(11);
+    if (prefs->failedSaves() != 1) _exit(12);
+    // Room again.
+    limit.rlim_cur = unlimited;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(10);
+    prefs->SetString("Park", "Fern");
+    prefs->Flush();
+    if (!prefs->SaveProblem().empty()) _exit(13);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(SqlitePrefs::Open(file)->GetString("Park"), "Fern");
 }
 
 // ---- where the file lives ----

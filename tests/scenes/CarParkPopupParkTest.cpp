@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -199,7 +200,8 @@ TEST_F(CarParkPopupParkTest, AtOrPastTheLastLevelTheParkingButtonShowsItsMaximum
     EXPECT_FLOAT_EQ(Obj("BgFillAmount")->GetComponent<Image>()->fillAmount(), 1.f);
     MessageBus::Current().Send("CAR_PARK_UPGRADE_PARKING_SPACE");
     EXPECT_NEAR(GameDataManager::totalMoney(), 1e15, kEarned);
-    EXPECT_EQ(GameDataManager::currentLevelParkSpacing(), stored);
+    // A level past the last one reads as the last one.
+    EXPECT_EQ(GameDataManager::currentLevelParkSpacing(), std::min(stored, levels - 1));
     TearDown();
   }
 }

@@ -69,6 +69,7 @@ const char* const kCodeKeys[] = {
     "bubble_crocodile_man",  // the scenery scenes' bubbles (their keys are scene values)
     "bubble_wife",
     "bubble_husband",
+    "progress_not_saved",  // the HUD's notice when saves fail
 };
 
 // Every key the data assets name for a label, as the game's loaders read them.

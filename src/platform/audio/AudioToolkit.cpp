@@ -63,7 +63,7 @@ AudioHandle AudioToolkit::Play(AudioKind kind, const std::string& id, const Audi
   if (it == clips_.end()) {
     // Content may lack a sound the code asks for: nothing plays, and the log says so once.
     if (warnedUnknown_.insert(id).second) Log::Warning("Audio: no clip \"{}\"", id);
-    records_.push_back(std::move(rec));
+    Record(std::move(rec));
     return {};
   }
   const AudioClip& clip = it->second;
@@ -92,7 +92,7 @@ AudioHandle AudioToolkit::Play(AudioKind kind, const std::string& id, const Audi
   }
   v.lastEffective = Effective(v);
   rec.handle = v.handle;
-  records_.push_back(std::move(rec));
+  Record(std::move(rec));
 
   if (!v.loop && start >= clip.length) return v.handle;  // started past its end: nothing to hear
   if (output_) {
@@ -208,8 +208,13 @@ void AudioToolkit::SetSoundMuted(bool muted) {
 }
 
 int AudioToolkit::PlayCount(const std::string& clipId) const {
-  return static_cast<int>(
-      std::count_if(records_.begin(), records_.end(), [&](const AudioPlayRecord& r) { return r.clipId == clipId; }));
+  auto it = playCounts_.find(clipId);
+  return it != playCounts_.end() ? it->second : 0;
+}
+
+void AudioToolkit::Record(AudioPlayRecord record) {
+  ++playCounts_[record.clipId];
+  if (recording_) records_.push_back(std::move(record));
 }
 
 void AudioToolkit::SetOutput(std::unique_ptr<AudioOutput> output) { output_ = std::move(output); }
@@ -218,7 +223,7 @@ void AudioToolkit::ResetPlayback() {
   StopAll();
   categories_.clear();
   warnedUnknown_.clear();
-  records_.clear();
+  ClearRecords();
   muted_ = false;
 }
 

@@ -101,9 +101,16 @@ class AudioToolkit {
   void SetSoundMuted(bool muted);
   bool soundMuted() const { return muted_; }
 
+  // Every play is counted by clip; the full record of each play is kept only while recording is on
+  // (tests that look at what was played ask for it; off at start), so a long game does not pile up
+  // records.
+  void SetRecordingPlays(bool on) { recording_ = on; }
   const std::vector<AudioPlayRecord>& plays() const { return records_; }
   int PlayCount(const std::string& clipId) const;
-  void ClearRecords() { records_.clear(); }
+  void ClearRecords() {
+    records_.clear();
+    playCounts_.clear();
+  }
 
   // The output stays across engine resets (it belongs to the host).
   void SetOutput(std::unique_ptr<AudioOutput> output);
@@ -111,7 +118,8 @@ class AudioToolkit {
   // a host with an output calls it once per frame.
   void Tick();
 
-  // Playback state back to a fresh start (engine reset): no sounds, categories at 1, not muted, no record.
+  // Playback state back to a fresh start (engine reset): no sounds, categories at 1, not muted, no record
+  // (whether plays are recorded stays: the test or host chose it).
   void ResetPlayback();
 
  private:
@@ -133,12 +141,15 @@ class AudioToolkit {
   float Effective(const Voice& v) const;
   void PushVolumes();
   void End(size_t index);
+  void Record(AudioPlayRecord record);
 
   std::map<std::string, AudioClip> clips_;
   std::vector<Voice> voices_;
   std::map<std::string, float> categories_;
   std::set<std::string> warnedUnknown_;
   std::vector<AudioPlayRecord> records_;
+  std::map<std::string, int, std::less<>> playCounts_;
+  bool recording_ = false;
   std::unique_ptr<AudioOutput> output_;
   bool muted_ = false;
   uint64_t nextHandle_ = 1;

@@ -32,4 +32,18 @@ void MemoryPrefs::DeleteKey(std::string_view key) {
 
 void MemoryPrefs::DeleteAll() { values_.clear(); }
 
+std::optional<int> MemoryPrefs::FindInt(std::string_view key) {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  const int* value = std::get_if<int>(&it->second);
+  return value != nullptr ? std::optional<int>(*value) : std::nullopt;
+}
+
+std::optional<std::string> MemoryPrefs::ValueAsText(std::string_view key) {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  if (const int* value = std::get_if<int>(&it->second)) return std::to_string(*value);
+  return std::get<std::string>(it->second);
+}
+
 }  // namespace cretacea

@@ -19,6 +19,8 @@ class MemoryPrefs : public Prefs {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   void Flush() override {}
+  std::optional<int> FindInt(std::string_view key) override;
+  std::optional<std::string> ValueAsText(std::string_view key) override;
 
  private:
   std::map<std::string, std::variant<int, std::string>, std::less<>> values_;

@@ -5,6 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
+#include <cstdint>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -116,6 +119,46 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
   return std::nullopt;
 }
 
+uint32_t BigEndian(const unsigned char* p, int bytes) {
+  uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
+  return v;
+}
+
+// A store cut short can still pass the integrity check: SQLite reads the missing end of the last page as
+// zeros, and the keys that sat there are simply gone. SQLite only ever writes whole pages, so a file
+// that ends inside a page, or (with no log file to complete it) holds fewer pages than its header
+// counts, lost its end. Returns why, or empty for a file that looks whole (or is not SQLite's at all:
+// the open tells those apart).
+std::string CutShort(const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec || size == 0) return {};
+  // Not even its first page: SQLite would take what is left for an empty store.
+  if (size < 512) return "the file is " + std::to_string(size) + " bytes, too short for a store";
+  unsigned char header[100] = {};
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return {};
+  if (std::string_view(reinterpret_cast<const char*>(header), 16) != std::string_view("SQLite format 3\0", 16))
+    return {};
+  uint32_t pageSize = BigEndian(header + 16, 2);
+  if (pageSize == 1) pageSize = 65536;
+  if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return {};
+  if (size % pageSize != 0)
+    return "the file ends inside a page (" + std::to_string(size) + " bytes in pages of " + std::to_string(pageSize) +
+           ")";
+  const uint32_t counted = BigEndian(header + 28, 4);
+  const bool countValid = counted != 0 && BigEndian(header + 24, 4) == BigEndian(header + 92, 4);
+  std::filesystem::path wal = file;
+  wal += "-wal";
+  const std::uintmax_t walSize = std::filesystem::file_size(wal, ec);
+  const bool noLog = ec || walSize == 0;
+  if (countValid && noLog && size / pageSize < counted)
+    return "the file holds " + std::to_string(size / pageSize) + " pages of the " + std::to_string(counted) +
+           " its header counts";
+  return {};
+}
+
 }  // namespace
 
 SqlitePrefs::SqlitePrefs(std::filesystem::path file) : file_(std::move(file)) {}
@@ -131,7 +174,7 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::filesystem::path& file
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   if (ec) {
     Log::Error("Preferences: cannot create the folder for \"{}\" ({}); {}", name, ec.message(), kInMemoryOnly);
-    store->ConnectInMemory();
+    store->ConnectInMemory("cannot create the folder for \"" + name + "\" (" + ec.message() + ")");
     return store;
   }
 
@@ -143,7 +186,7 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::filesystem::path& file
     if (!aside) {
       Log::Error("Preferences: \"{}\" is damaged ({}) and cannot be moved aside ({}); it is left untouched and {}",
                  name, reason, moveReason, kInMemoryOnly);
-      store->ConnectInMemory();
+      store->ConnectInMemory("\"" + name + "\" is damaged and cannot be moved aside (" + moveReason + ")");
       return store;
     }
     Log::Error("Preferences: \"{}\" is damaged ({}); moved it aside to \"{}\" and started an empty store", name, reason,
@@ -153,7 +196,7 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::filesystem::path& file
   if (outcome != Outcome::Ok) {
     store->Close();
     Log::Error("Preferences: cannot open \"{}\" ({}); it is left untouched and {}", name, reason, kInMemoryOnly);
-    store->ConnectInMemory();
+    store->ConnectInMemory("cannot open \"" + name + "\" (" + reason + ")");
   }
   return store;
 }
@@ -185,6 +228,10 @@ SqlitePrefs::Outcome SqlitePrefs::Connect(const std::string& target, std::string
   if (problems.size() != 1 || problems[0] != "ok") {
     reason = "integrity check failed: " + (problems.empty() ? std::string("no result") : problems[0]);
     return Outcome::Damaged;
+  }
+  if (target != ":memory:") {
+    reason = CutShort(target);
+    if (!reason.empty()) return Outcome::Damaged;
   }
 
   std::vector<std::string> objects;
@@ -227,7 +274,8 @@ SqlitePrefs::Outcome SqlitePrefs::Connect(const std::string& target, std::string
   return Outcome::Ok;
 }
 
-void SqlitePrefs::ConnectInMemory() {
+void SqlitePrefs::ConnectInMemory(std::string why) {
+  inMemoryReason_ = std::move(why);
   std::string reason;
   if (Connect(":memory:", reason) != Outcome::Ok) {
     Close();
@@ -245,6 +293,8 @@ void SqlitePrefs::Close() {
 }
 
 void SqlitePrefs::ReportFailure(std::string_view what, std::string_view key) {
+  if (failureSinceFlush_.empty())
+    failureSinceFlush_ = "cannot " + std::string(what) + " \"" + std::string(key) + "\": " + sqlite3_errmsg(db_);
   if (failing_) return;
   failing_ = true;
   Log::Error("Preferences: cannot {} \"{}\" in \"{}\": {}", what, key, file_.string(), sqlite3_errmsg(db_));
@@ -321,15 +371,70 @@ void SqlitePrefs::DeleteAll() {
 }
 
 void SqlitePrefs::Flush() {
-  if (db_ == nullptr) return;
-  int logFrames = 0;
-  int checkpointed = 0;
-  int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &checkpointed);
-  if (rc != SQLITE_OK) {
-    ReportFailure("flush", "every key");
-  } else if (checkpointed < logFrames) {
-    Log::Warning("Preferences: flushed {} of {} pending changes to \"{}\"; the rest follow later", checkpointed,
-                 logFrames, file_.string());
+  if (db_ != nullptr) {
+    int logFrames = 0;
+    int checkpointed = 0;
+    int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &checkpointed);
+    if (rc != SQLITE_OK) {
+      ReportFailure("flush", "every key");
+    } else if (checkpointed < logFrames) {
+      Log::Warning("Preferences: flushed {} of {} pending changes to \"{}\"; the rest follow later", checkpointed,
+                   logFrames, file_.string());
+    }
+  }
+  if (!inMemoryReason_.empty()) {
+    saveProblem_ = inMemoryReason_ + "; " + kInMemoryOnly;
+  } else if (db_ == nullptr) {
+    saveProblem_ = "nothing can be stored";
+  } else {
+    saveProblem_ = failureSinceFlush_;
+  }
+  failureSinceFlush_.clear();
+  if (!saveProblem_.empty()) ++failedSaves_;
+}
+
+std::string SqlitePrefs::SaveProblem() { return saveProblem_; }
+
+std::optional<int> SqlitePrefs::FindInt(std::string_view key) {
+  if (get_ == nullptr) return std::nullopt;
+  Use use(get_);
+  BindText(get_, 1, key);
+  int rc = sqlite3_step(get_);
+  if (rc == SQLITE_ROW && sqlite3_column_type(get_, 0) == SQLITE_INTEGER) {
+    sqlite3_int64 v = sqlite3_column_int64(get_, 0);
+    if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) return static_cast<int>(v);
+  } else if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    ReportFailure("read", key);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> SqlitePrefs::ValueAsText(std::string_view key) {
+  if (get_ == nullptr) return std::nullopt;
+  Use use(get_);
+  BindText(get_, 1, key);
+  int rc = sqlite3_step(get_);
+  if (rc != SQLITE_ROW) {
+    if (rc != SQLITE_DONE) ReportFailure("read", key);
+    return std::nullopt;
+  }
+  switch (sqlite3_column_type(get_, 0)) {
+    case SQLITE_INTEGER:
+      return std::to_string(sqlite3_column_int64(get_, 0));
+    case SQLITE_FLOAT: {
+      char buf[64];
+      auto [end, ec] = std::to_chars(buf, buf + sizeof buf, sqlite3_column_double(get_, 0));
+      return ec == std::errc() ? std::string(buf, end) : std::string();
+    }
+    case SQLITE_BLOB: {
+      const void* bytes = sqlite3_column_blob(get_, 0);
+      const int n = sqlite3_column_bytes(get_, 0);
+      return bytes != nullptr ? std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(n)) : std::string();
+    }
+    case SQLITE_NULL:
+      return std::nullopt;
+    default:
+      return Column(get_, 0);
   }
 }
 

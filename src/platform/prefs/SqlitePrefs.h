@@ -37,6 +37,13 @@ class SqlitePrefs : public Prefs {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   void Flush() override;
+  std::optional<int> FindInt(std::string_view key) override;
+  std::optional<std::string> ValueAsText(std::string_view key) override;
+  std::string SaveProblem() override;
+
+  // Flushes of this session after which some of its values had not reached the file (every flush of a
+  // session kept in memory only counts).
+  int failedSaves() const { return failedSaves_; }
 
   const std::filesystem::path& File() const { return file_; }
 
@@ -45,7 +52,7 @@ class SqlitePrefs : public Prefs {
 
   explicit SqlitePrefs(std::filesystem::path file);
   Outcome Connect(const std::string& target, std::string& reason);
-  void ConnectInMemory();
+  void ConnectInMemory(std::string why);
   void Close();
   // Runs a write statement that is already bound; logs a failure.
   void RunWrite(sqlite3_stmt* statement, std::string_view what, std::string_view key);
@@ -58,6 +65,12 @@ class SqlitePrefs : public Prefs {
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
   bool failing_ = false;  // a failure was logged; the next ones stay quiet until a write succeeds
+  // Why this session is kept in memory only; empty while it runs on the file.
+  std::string inMemoryReason_;
+  // The first write that failed since the last flush, and what the last flush found.
+  std::string failureSinceFlush_;
+  std::string saveProblem_;
+  int failedSaves_ = 0;
 };
 
 }  // namespace cretacea
