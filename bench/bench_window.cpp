@@ -1,7 +1,8 @@
 // The window's frame at the phone's full size (1080x1920) on a virtual X display: the first island with
 // every attraction built after ten minutes of play, the HUD and one open attraction popup; drawn through
 // OpenGL (Mesa's CPU driver under Xvfb) and, for comparison, on SDL's renderer with the park filled in
-// software. Reports frames per second of wall time and the main thread's CPU time per frame.
+// software. Reports frames per second of wall time and the main thread's CPU time per frame
+// (and the whole process's, which includes the driver's drawing threads).
 #include "OpenPark.h"
 #include "core/ConstructionType.h"
 #include "core/GameDataManager.h"
@@ -41,9 +42,9 @@ constexpr ConstructionType kAttractions[] = {
     ConstructionType::CINEMA,         ConstructionType::GROUND_FERRIS, ConstructionType::RIVER_GAME,
     ConstructionType::UpDownGame,     ConstructionType::HILL_TRACK, ConstructionType::WATER_DINO};
 
-double ThreadCpuSeconds() {
+double CpuSeconds(clockid_t clock) {
   timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  clock_gettime(clock, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
@@ -108,15 +109,19 @@ void BM_WindowFrameFullSize(benchmark::State& state) {
     Device::SetTargetFrameRate(1000000);  // no wait for the next frame
     for (int i = 0; i < 10; ++i) window->Frame();
     double cpu = 0;
+    const double processBefore = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     for (auto _ : state) {
-      const double before = ThreadCpuSeconds();
+      const double before = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
       window->Frame();
-      cpu += ThreadCpuSeconds() - before;
+      cpu += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - before;
     }
+    const double process = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
     Device::SetTargetFrameRate(rate);
     const FrameDescription& frame = window->lastFrame();
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["main_cpu_ms"] = cpu * 1000.0 / static_cast<double>(state.iterations());
+    // The driver's drawing threads too (Mesa draws on the CPU here); the X server's work is not counted.
+    state.counters["process_cpu_ms"] = process * 1000.0 / static_cast<double>(state.iterations());
     state.counters["faces"] = static_cast<double>(frame.park.faces.size());
     state.counters["ui_triangles"] = static_cast<double>(frame.ui.indices.size() / 3);
     state.SetLabel(window->rendererName() + (thePark->popupOpen ? ", HUD and popup" : ", HUD (no popup opened)"));

@@ -72,8 +72,8 @@ struct GlFrameRenderer::Gl {
 #define CRETACEA_GL_MEMBER(type, name) type name = nullptr;
   CRETACEA_GL_FUNCTIONS(CRETACEA_GL_MEMBER)
 #undef CRETACEA_GL_MEMBER
-  GLuint parkProgram = 0, uiProgram = 0;
-  GLint parkScreen = -1, uiScreen = -1, uiTexture = -1;
+  GLuint parkProgram = 0, uiProgram = 0, flatProgram = 0;
+  GLint parkScreen = -1, uiScreen = -1, uiTexture = -1, flatScreen = -1;
   GLuint parkVao = 0, uiVao = 0;
   GLuint parkVbo = 0, parkIbo = 0, uiVbo = 0, uiIbo = 0;
 };
@@ -120,6 +120,13 @@ void main() {
   outColor = vec4(t.rgb * vColor.rgb, t.a) * vColor.a;
 }
 )";
+// Untextured interface colour (the white texture): no texel to fetch, which the CPU drivers feel most.
+constexpr const char* kFlatFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+out vec4 outColor;
+void main() { outColor = vec4(vColor.rgb * vColor.a, vColor.a); }
+)";
 
 // Premultiplied copies: bilinear filtering of premultiplied texels is the software rasterizer's
 // alpha-weighted mean, so transparent texels bring no dark fringe.
@@ -148,6 +155,7 @@ GlFrameRenderer::~GlFrameRenderer() {
   g.DeleteVertexArrays(2, arrays);
   g.DeleteProgram(g.parkProgram);
   g.DeleteProgram(g.uiProgram);
+  g.DeleteProgram(g.flatProgram);
 }
 
 bool GlFrameRenderer::Init(Loader loader, bool es, std::string& error) {
@@ -209,13 +217,16 @@ bool GlFrameRenderer::Init(Loader loader, bool es, std::string& error) {
   g.parkProgram = link(kParkVertex, kParkFragment, {"aPos", "aColor"});
   if (!g.parkProgram) return false;
   g.uiProgram = link(kUiVertex, kUiFragment, {"aPos", "aUv", "aColor"});
-  if (!g.uiProgram) {
+  g.flatProgram = g.uiProgram ? link(kUiVertex, kFlatFragment, {"aPos", "aUv", "aColor"}) : 0;
+  if (!g.flatProgram) {
     g.DeleteProgram(g.parkProgram);
+    if (g.uiProgram) g.DeleteProgram(g.uiProgram);
     return false;
   }
   g.parkScreen = g.GetUniformLocation(g.parkProgram, "uScreen");
   g.uiScreen = g.GetUniformLocation(g.uiProgram, "uScreen");
   g.uiTexture = g.GetUniformLocation(g.uiProgram, "uTexture");
+  g.flatScreen = g.GetUniformLocation(g.flatProgram, "uScreen");
 
   GLuint arrays[2], buffers[4];
   g.GenVertexArrays(2, arrays);
@@ -377,22 +388,21 @@ void GlFrameRenderer::DrawPark(const SceneRenderer::Faces& faces) {
   const double scale = nearest > farthest ? 1.0 / (nearest - farthest) : 0.0;
   parkVertices_.clear();
   parkIndices_.clear();
-  runs_.clear();
-  for (const auto& f : faces.faces) {
+  translucent_.clear();
+  // Opaque faces nearest first, so hidden pixels fail the depth test before they are shaded; with
+  // "less" the first of two at the same depth stays, which is the later one of the collected order, as
+  // in software. Translucent faces follow, farthest first, mixed over the opaque ones before them.
+  for (size_t n = faces.faces.size(); n-- > 0;) {
+    const auto& f = faces.faces[n];
     if (!usable(f) || f.color.a == 0) continue;
-    const auto base = static_cast<uint32_t>(parkVertices_.size());
-    for (uint32_t i = 0; i < f.count; ++i) {
-      const auto& c = faces.corners[f.first + i];
-      parkVertices_.push_back(ParkVertex{static_cast<float>(c.x), static_cast<float>(c.y),
-                                         static_cast<float>((nearest - c.nearness) * scale), f.color});
+    if (f.color.a != 255) {
+      translucent_.push_back(static_cast<uint32_t>(n));
+      continue;
     }
-    const bool opaque = f.color.a == 255;
-    if (runs_.empty() || runs_.back().opaque != opaque)
-      runs_.push_back(Run{static_cast<uint32_t>(parkIndices_.size()), 0, opaque});
-    // A fan from the first corner, as the software fill splits a face.
-    for (uint32_t i = 2; i < f.count; ++i) parkIndices_.insert(parkIndices_.end(), {base, base + i - 1, base + i});
-    runs_.back().count = static_cast<uint32_t>(parkIndices_.size()) - runs_.back().first;
+    AddParkFace(faces, f, nearest, scale);
   }
+  const auto opaqueCount = static_cast<GLsizei>(parkIndices_.size());
+  for (auto n = translucent_.rbegin(); n != translucent_.rend(); ++n) AddParkFace(faces, faces.faces[*n], nearest, scale);
   if (parkIndices_.empty()) return;
   g.UseProgram(g.parkProgram);
   g.Uniform2f(g.parkScreen, static_cast<float>(faces.width), static_cast<float>(faces.height));
@@ -402,33 +412,49 @@ void GlFrameRenderer::DrawPark(const SceneRenderer::Faces& faces) {
                parkVertices_.data(), GL_STREAM_DRAW);
   g.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(parkIndices_.size() * sizeof(uint32_t)),
                parkIndices_.data(), GL_STREAM_DRAW);
-  // Farthest first as collected; a face at the same depth as the one drawn covers it, as in software.
   g.Enable(GL_DEPTH_TEST);
-  g.DepthFunc(GL_LEQUAL);
-  // Translucent faces mix over what lies behind them and leave the depth as it was.
-  g.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-  for (const Run& r : runs_) {
-    if (r.opaque) {
-      g.Disable(GL_BLEND);
-      g.DepthMask(GL_TRUE);
-    } else {
-      g.Enable(GL_BLEND);
-      g.DepthMask(GL_FALSE);
-    }
-    g.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.count), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<size_t>(r.first) * sizeof(uint32_t)));
+  g.Disable(GL_BLEND);
+  if (opaqueCount > 0) {
+    g.DepthFunc(GL_LESS);
+    g.DepthMask(GL_TRUE);
+    g.DrawElements(GL_TRIANGLES, opaqueCount, GL_UNSIGNED_INT, nullptr);
+  }
+  if (const auto rest = static_cast<GLsizei>(parkIndices_.size()) - opaqueCount; rest > 0) {
+    // Mixed over what lies behind them; the depth stays that of the opaque faces.
+    g.DepthFunc(GL_LEQUAL);
+    g.DepthMask(GL_FALSE);
+    g.Enable(GL_BLEND);
+    g.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    g.DrawElements(GL_TRIANGLES, rest, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<size_t>(opaqueCount) * sizeof(uint32_t)));
+    g.Disable(GL_BLEND);
   }
   g.DepthMask(GL_TRUE);
   g.Disable(GL_DEPTH_TEST);
   g.BindVertexArray(0);
 }
 
+void GlFrameRenderer::AddParkFace(const SceneRenderer::Faces& faces, const SceneRenderer::Faces::Face& f,
+                                  double nearest, double scale) {
+  const auto base = static_cast<uint32_t>(parkVertices_.size());
+  for (uint32_t i = 0; i < f.count; ++i) {
+    const auto& c = faces.corners[f.first + i];
+    parkVertices_.push_back(ParkVertex{static_cast<float>(c.x), static_cast<float>(c.y),
+                                       static_cast<float>((nearest - c.nearness) * scale), f.color});
+  }
+  // A fan from the first corner, as the software fill splits a face.
+  for (uint32_t i = 2; i < f.count; ++i) parkIndices_.insert(parkIndices_.end(), {base, base + i - 1, base + i});
+}
+
 void GlFrameRenderer::DrawInterface(const UiDrawList& list, int width, int height) {
   Gl& g = *gl_;
   if (list.commands.empty() || list.vertices.empty()) return;
+  g.UseProgram(g.flatProgram);
+  g.Uniform2f(g.flatScreen, static_cast<float>(width), static_cast<float>(height));
   g.UseProgram(g.uiProgram);
   g.Uniform2f(g.uiScreen, static_cast<float>(width), static_cast<float>(height));
   g.Uniform1i(g.uiTexture, 0);
+  GLuint program = g.uiProgram;
   g.ActiveTexture(GL_TEXTURE0);
   g.BindVertexArray(g.uiVao);
   g.BindBuffer(GL_ARRAY_BUFFER, g.uiVbo);
@@ -458,6 +484,10 @@ void GlFrameRenderer::DrawInterface(const UiDrawList& list, int width, int heigh
     }
     const unsigned texture = TextureFor(cmd.texture);
     if (!texture) continue;
+    if (const GLuint wanted = texture == white_ ? g.flatProgram : g.uiProgram; wanted != program) {
+      g.UseProgram(wanted);
+      program = wanted;
+    }
     if (cmd.clipped) {
       if (cmd.clip.w <= 0 || cmd.clip.h <= 0) continue;
       const auto x0 = static_cast<GLint>(std::lround(cmd.clip.x * sx));

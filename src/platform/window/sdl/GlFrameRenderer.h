@@ -1,8 +1,8 @@
 // Draws a frame's description with OpenGL ES 3.0 (or desktop GL 3.3 core) in the window's current
-// context: the park's lit faces with a depth buffer, translucent faces mixed over what lies behind
-// them, then the interface's triangles with one texture per interface texture (premultiplied copies,
-// filtered bilinearly as the software rasterizer weighs texels by their alpha) and clip rectangles by
-// scissor. The functions are found through the loader the window hands over, so nothing links GL.
+// context: the park's opaque faces with a depth buffer (nearest first), its translucent faces mixed
+// over them (farthest first), then the interface's triangles with one texture per interface texture
+// (premultiplied copies, filtered bilinearly as the software rasterizer weighs texels by their alpha)
+// and clip rectangles by scissor. The functions are found through the loader the window hands over, so nothing links GL.
 #pragma once
 
 #include "platform/ui/UiTextures.h"
@@ -52,6 +52,8 @@ class GlFrameRenderer {
   };
   unsigned TextureFor(TextureId id);
   void DrawPark(const SceneRenderer::Faces& faces);
+  void AddParkFace(const SceneRenderer::Faces& faces, const SceneRenderer::Faces::Face& face, double nearest,
+                   double scale);
   void DrawInterface(const UiDrawList& list, int width, int height);
   void DrawOverlay(const PixelBuffer& overlay, int width, int height);
   void Upload(unsigned texture, int w, int h, const uint8_t* rgba, bool fresh);
@@ -71,13 +73,9 @@ class GlFrameRenderer {
     float x, y, depth;
     Rgba8 color;
   };
-  struct Run {
-    uint32_t first = 0, count = 0;
-    bool opaque = true;
-  };
   std::vector<ParkVertex> parkVertices_;
   std::vector<uint32_t> parkIndices_;
-  std::vector<Run> runs_;
+  std::vector<uint32_t> translucent_;  // faces, in collected order
   std::vector<uint8_t> upload_;
 };
 
