@@ -1,5 +1,5 @@
-// SDL window, event translation, real-time frame loop with pacing, the frame drawn on SDL's renderer,
-// and sound.
+// SDL window, event translation, real-time frame loop with pacing, the frame drawn through OpenGL (or on
+// SDL's renderer where no GL context can be made), and sound.
 #define SDL_MAIN_HANDLED
 #include "platform/window/sdl/WindowHost.h"
 
@@ -12,6 +12,7 @@
 #include "platform/log/Log.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiTextures.h"
+#include "platform/window/sdl/GlFrameRenderer.h"
 #include "platform/window/sdl/SdlAudioOutput.h"
 
 #include <SDL.h>
@@ -86,6 +87,12 @@ class SharedAudioOutput final : public AudioOutput {
 
 struct WindowHost::Sdl {
   SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  std::unique_ptr<GlFrameRenderer> gl;  // drawing on the GPU; else `renderer`
+  // The corner text for the GPU, drawn with the built-in font when its lines change.
+  std::vector<std::string> overlayLines;
+  PixelBuffer overlay;
+  int overlayFor = 0;  // the screen height it was drawn for
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* frame = nullptr;
   int frameW = 0, frameH = 0;
@@ -175,6 +182,12 @@ struct WindowHost::Sdl {
 #endif
   }
 
+  void DropGl() {
+    gl.reset();
+    if (context) SDL_GL_DeleteContext(context);
+    context = nullptr;
+  }
+
   ~Sdl() {
     DropTexts();
     DropUiTextures();
@@ -188,6 +201,7 @@ struct WindowHost::Sdl {
     }
     if (frame) SDL_DestroyTexture(frame);
     if (renderer) SDL_DestroyRenderer(renderer);
+    DropGl();
     if (window) SDL_DestroyWindow(window);
     if (videoStarted) SDL_Quit();
   }
@@ -233,17 +247,22 @@ bool WindowHost::Open() {
     h = std::clamp(usable.h * 9 / 10, 240, Screen::kDefaultHeight / 2);
     w = h * Screen::kDefaultWidth / Screen::kDefaultHeight;
   }
-  sdl->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                 SDL_WINDOW_RESIZABLE);
-  if (!sdl->window) {
-    Log::Info("Window: cannot open a window ({})", SDL_GetError());
-    return false;
-  }
-  sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_ACCELERATED);
-  if (!sdl->renderer) sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_SOFTWARE);
-  if (!sdl->renderer) {
-    Log::Info("Window: cannot draw in the window ({})", SDL_GetError());
-    return false;
+  std::string noGl;
+  if (options_.gpu && !OpenGl(*sdl, w, h, noGl))
+    Log::Info("Window: no GL context ({}); drawing with SDL's renderer", noGl);
+  if (!sdl->gl) {
+    sdl->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   SDL_WINDOW_RESIZABLE);
+    if (!sdl->window) {
+      Log::Info("Window: cannot open a window ({})", SDL_GetError());
+      return false;
+    }
+    sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_ACCELERATED);
+    if (!sdl->renderer) sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl->renderer) {
+      Log::Info("Window: cannot draw in the window ({})", SDL_GetError());
+      return false;
+    }
   }
 #if CRETACEA_HAS_TTF
   if (TTF_Init() == 0) {
@@ -268,13 +287,66 @@ bool WindowHost::Open() {
   return true;
 }
 
+bool WindowHost::OpenGl(Sdl& sdl, int w, int h, std::string& reason) {
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  auto giveUp = [&](std::string why) {
+    reason = std::move(why);
+    sdl.DropGl();
+    if (sdl.window) SDL_DestroyWindow(sdl.window);
+    sdl.window = nullptr;
+    SDL_GL_ResetAttributes();
+    return false;
+  };
+  sdl.window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL);
+  if (!sdl.window) return giveUp(SDL_GetError());
+  bool es = true;
+  sdl.context = SDL_GL_CreateContext(sdl.window);
+  if (!sdl.context) {
+    // A desktop driver without ES contexts: the same calls exist in GL 3.3's core profile.
+    const std::string esError = SDL_GetError();
+    es = false;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    sdl.context = SDL_GL_CreateContext(sdl.window);
+    if (!sdl.context) return giveUp("ES 3.0: " + esError + "; GL 3.3 core: " + SDL_GetError());
+  }
+  if (SDL_GL_MakeCurrent(sdl.window, sdl.context) != 0) return giveUp(SDL_GetError());
+  // The host paces the frames itself; a swap that also waits for the display would wait twice.
+  SDL_GL_SetSwapInterval(0);
+  sdl.gl = std::make_unique<GlFrameRenderer>();
+  std::string error;
+  if (!sdl.gl->Init(&SDL_GL_GetProcAddress, es, error)) return giveUp(error);
+  return true;
+}
+
+bool WindowHost::gpu() const { return sdl_ && sdl_->gl; }
+
 std::string WindowHost::rendererName() const {
+  if (sdl_ && sdl_->gl) return sdl_->gl->name();
   SDL_RendererInfo info{};
   if (!sdl_ || !sdl_->renderer || SDL_GetRendererInfo(sdl_->renderer, &info) != 0 || !info.name) return {};
   return info.name;
 }
 
 bool WindowHost::ReadPixels(PixelBuffer& out) const {
+  if (sdl_ && sdl_->gl) {
+    // The shown buffer cannot be read back: the last frame is drawn again, as it was, and read.
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(sdl_->window, &w, &h);
+    const bool corner = overlay_ && !description_.screenCanvas && !sdl_->overlay.empty();
+    sdl_->gl->Draw(description_, w, h, corner ? &sdl_->overlay : nullptr);
+    return sdl_->gl->ReadPixels(w, h, out);
+  }
   if (!sdl_ || !sdl_->renderer) return false;
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(sdl_->renderer, &w, &h) != 0 || w < 1 || h < 1) return false;
@@ -299,9 +371,14 @@ bool WindowHost::ParseSize(const std::string& text, int& width, int& height) {
 }
 
 void WindowHost::SyncScreenSize() {
-  if (!sdl_ || !sdl_->renderer) return;
+  if (!sdl_) return;
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(sdl_->renderer, &w, &h) != 0 || w < 1 || h < 1) return;
+  if (sdl_->gl) {
+    SDL_GL_GetDrawableSize(sdl_->window, &w, &h);
+  } else if (!sdl_->renderer || SDL_GetRendererOutputSize(sdl_->renderer, &w, &h) != 0) {
+    return;
+  }
+  if (w < 1 || h < 1) return;
   if (w != Screen::width() || h != Screen::height()) Screen::SetSize(w, h);
 }
 
@@ -360,11 +437,44 @@ void WindowHost::Pace(uint64_t frameStart) {
   }
 }
 
+const PixelBuffer* WindowHost::OverlayImage() {
+  std::vector<std::string> lines = overlay_();
+  if (lines != sdl_->overlayLines || sdl_->overlayFor != Screen::height()) {
+    // Drawn over a transparent screen, then cut down to the corner the text takes.
+    PixelBuffer full(Screen::width(), Screen::height(), Rgba8{0, 0, 0, 0});
+    OverlayText::Draw(full, lines);
+    int right = -1, bottom = -1;
+    for (int row = 0; row < full.height(); ++row)
+      for (int x = 0; x < full.width(); ++x)
+        if (full.data()[(static_cast<size_t>(row) * static_cast<size_t>(full.width()) + static_cast<size_t>(x)) * 4 + 3]) {
+          right = std::max(right, x);
+          bottom = row;
+        }
+    sdl_->overlay.Resize(right + 1, bottom + 1, Rgba8{0, 0, 0, 0});
+    for (int row = 0; row <= bottom; ++row)
+      std::copy_n(full.data() + static_cast<size_t>(row) * full.pitch(), sdl_->overlay.pitch(),
+                  sdl_->overlay.data() + static_cast<size_t>(row) * sdl_->overlay.pitch());
+    sdl_->overlayLines = std::move(lines);
+    sdl_->overlayFor = Screen::height();
+  }
+  return sdl_->overlay.empty() ? nullptr : &sdl_->overlay;
+}
+
 void WindowHost::Draw() {
   SDL_Renderer* ren = sdl_->renderer;
   ++sdl_->frameNumber;
   SyncScreenSize();
   BuildFrame(renderer_, description_);
+  if (sdl_->gl) {
+    // The corner text stands in for the HUD's figures until a screen canvas draws them.
+    const PixelBuffer* corner = overlay_ && !description_.screenCanvas ? OverlayImage() : nullptr;
+    if (!corner) sdl_->overlay.Resize(0, 0);
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(sdl_->window, &w, &h);
+    sdl_->gl->Draw(description_, w, h, corner);
+    SDL_GL_SwapWindow(sdl_->window);
+    return;
+  }
   renderer_.Raster(description_.park, frame_);
   // The corner text stands in for the HUD's figures until a screen canvas draws them.
   const bool corner = overlay_ && !description_.screenCanvas;

@@ -1,10 +1,10 @@
 // The window host: an SDL2 window that steps the engine by the real time between frames, paced to the
 // device's target frame rate; turns mouse, touch, wheel and keys into the input layer's events (y up),
 // window close into pause and quit, focus changes into focus events and minimising into a pause; draws
-// each frame's description on SDL's renderer (accelerated where the system has a driver, else SDL's
-// software one): the park filled in software and uploaded as a streaming texture, the interface's
-// triangles drawn by the renderer with one texture per interface texture, and, while no screen canvas
-// is drawn, the corner text with a TrueType font; plays the audio toolkit's sounds.
+// each frame's description on the GPU through OpenGL ES 3.0 (desktop GL 3.3 core where ES is missing;
+// GlFrameRenderer), or, where no GL context can be made, on SDL's renderer as before (the park filled
+// in software and uploaded as a streaming texture, the interface's triangles drawn by the renderer, the
+// corner text with a TrueType font); plays the audio toolkit's sounds.
 #pragma once
 
 #include "platform/window/FrameDescription.h"
@@ -29,6 +29,8 @@ struct WindowHostOptions {
   int height = 0;
   std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   bool sound = true;
+  // Draw through OpenGL where a context can be made; false: always SDL's renderer.
+  bool gpu = true;
 };
 
 class WindowHost {
@@ -55,8 +57,11 @@ class WindowHost {
   // What the window shows now, read back from the renderer (tests compare it with the software
   // drawing of the same frame); false when it cannot be read.
   bool ReadPixels(PixelBuffer& out) const;
-  // The name of SDL's renderer in use ("opengl", "software", ...); empty while closed.
+  // The GL version and driver when drawing on the GPU, else the name of SDL's renderer in use
+  // ("opengl", "software", ...); empty while closed.
   std::string rendererName() const;
+  // The frame is drawn through OpenGL (not SDL's renderer).
+  bool gpu() const;
 
   // Frames until the window is closed.
   void Run();
@@ -78,6 +83,8 @@ class WindowHost {
   void Draw();
   void DrawInterface(const UiDrawList& list);
   void DrawOverlay();
+  bool OpenGl(Sdl& sdl, int width, int height, std::string& reason);
+  const PixelBuffer* OverlayImage();
   void Pace(uint64_t frameStart);
   void Close();
   void SetPaused(bool paused);
