@@ -20,6 +20,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/text/TextEngine.h"
+#include "platform/thread/WorkerPool.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -169,6 +170,17 @@ void RasterPark(benchmark::State& state) {
   Counters(state, frame);
 }
 void BM_DrawRasterPark(benchmark::State& state) { RasterPark<SceneRenderer>(state); }
+// The banded fill on the calling thread alone: what the bands save apart from the threads.
+struct OneLane {
+  WorkerPool pool{0};
+};
+struct OneLaneSceneRenderer : OneLane, SceneRenderer {
+  OneLaneSceneRenderer() { SetWorkers(&pool); }
+};
+struct OneLaneUiRasterizer : OneLane, UiRasterizer {
+  OneLaneUiRasterizer() { SetWorkers(&pool); }
+};
+void BM_DrawRasterParkOneLane(benchmark::State& state) { RasterPark<OneLaneSceneRenderer>(state); }
 void BM_DrawRasterParkReference(benchmark::State& state) { RasterPark<reference::ReferenceSceneRaster>(state); }
 
 template <class Ui>
@@ -189,6 +201,7 @@ void RasterInterface(benchmark::State& state) {
   Counters(state, frame);
 }
 void BM_DrawRasterInterface(benchmark::State& state) { RasterInterface<UiRasterizer>(state); }
+void BM_DrawRasterInterfaceOneLane(benchmark::State& state) { RasterInterface<OneLaneUiRasterizer>(state); }
 void BM_DrawRasterInterfaceReference(benchmark::State& state) {
   RasterInterface<reference::ReferenceUiRasterizer>(state);
 }
@@ -241,8 +254,10 @@ void BM_PngEncodeReference(benchmark::State& state) { EncodePng<reference::Refer
   Args({1080, 1920})->Args({540, 960})->ArgNames({"w", "h"})->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(BM_DrawDescribeFrame)->SIZES;
 BENCHMARK(BM_DrawRasterPark)->SIZES;
+BENCHMARK(BM_DrawRasterParkOneLane)->SIZES;
 BENCHMARK(BM_DrawRasterParkReference)->SIZES;
 BENCHMARK(BM_DrawRasterInterface)->SIZES;
+BENCHMARK(BM_DrawRasterInterfaceOneLane)->SIZES;
 BENCHMARK(BM_DrawRasterInterfaceReference)->SIZES;
 BENCHMARK(BM_DrawSoftwareFrame)->SIZES;
 BENCHMARK(BM_DrawSoftwareFrameReference)->SIZES;

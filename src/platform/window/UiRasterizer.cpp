@@ -55,23 +55,45 @@ struct Texel {
   float r = 0, g = 0, b = 0, a = 0;  // 0..255, straight alpha
 };
 
-// Bilinear between the four texels round (u, v), each weighted by its alpha; clamped at the edges.
-inline Texel Bilinear(const UiTexture& t, float u, float v) {
-  const float fx = u * static_cast<float>(t.width) - 0.5f;
+// The texture's two rows round v and the weight between them: the same for a whole row of pixels
+// when v does not change along the row (every quad that is not turned).
+struct TexelRows {
+  bool finite = false;
+  float wy = 0, below = 0;  // weights of the lower and the upper row
+  const uint8_t* upper = nullptr;
+  const uint8_t* lower = nullptr;
+};
+
+[[gnu::always_inline]] inline TexelRows RowsAt(const UiTexture& t, float v) {
+  TexelRows r;
   const float fy = v * static_cast<float>(t.height) - 0.5f;
-  if (!std::isfinite(fx) || !std::isfinite(fy)) return {};
-  const float bx = std::floor(fx), by = std::floor(fy);
-  const float wx = fx - bx, wy = fy - by;
-  const int maxX = t.width - 1, maxY = t.height - 1;
-  const int ix = static_cast<int>(std::clamp(bx, -1.f, static_cast<float>(maxX)));
+  if (!std::isfinite(fy)) return r;
+  const float by = std::floor(fy);
+  r.finite = true;
+  r.wy = fy - by;
+  r.below = 1 - r.wy;
+  const int maxY = t.height - 1;
   const int iy = static_cast<int>(std::clamp(by, -1.f, static_cast<float>(maxY)));
+  const size_t stride = static_cast<size_t>(t.width) * 4;
+  r.upper = t.rgba.data() + static_cast<size_t>(std::max(iy, 0)) * stride;
+  r.lower = t.rgba.data() + static_cast<size_t>(std::min(iy + 1, maxY)) * stride;
+  return r;
+}
+
+// Bilinear between the four texels round (u, v), each weighted by its alpha; clamped at the edges.
+[[gnu::always_inline]] inline Texel Bilinear(const UiTexture& t, float u, const TexelRows& rows) {
+  const float fx = u * static_cast<float>(t.width) - 0.5f;
+  if (!std::isfinite(fx) || !rows.finite) return {};
+  const float bx = std::floor(fx);
+  const float wx = fx - bx;
+  const int maxX = t.width - 1;
+  const int ix = static_cast<int>(std::clamp(bx, -1.f, static_cast<float>(maxX)));
   // The four texels round the point: left and right on the upper and the lower row.
   const size_t x0 = static_cast<size_t>(std::max(ix, 0)) * 4, x1 = static_cast<size_t>(std::min(ix + 1, maxX)) * 4;
-  const size_t stride = static_cast<size_t>(t.width) * 4;
-  const uint8_t* upper = t.rgba.data() + static_cast<size_t>(std::max(iy, 0)) * stride;
-  const uint8_t* lower = t.rgba.data() + static_cast<size_t>(std::min(iy + 1, maxY)) * stride;
-  const uint8_t* p[4] = {upper + x0, upper + x1, lower + x0, lower + x1};
-  const float w[4] = {(1 - wx) * (1 - wy), wx * (1 - wy), (1 - wx) * wy, wx * wy};
+  const uint8_t* p[4] = {rows.upper + x0, rows.upper + x1, rows.lower + x0, rows.lower + x1};
+  if ((p[0][3] | p[1][3] | p[2][3] | p[3][3]) == 0) return {};  // all clear (round a glyph)
+  const float wy = rows.wy, below = rows.below;
+  const float w[4] = {(1 - wx) * below, wx * below, (1 - wx) * wy, wx * wy};
   Texel out;
   if ((p[0][3] & p[1][3] & p[2][3] & p[3][3]) == 255) {
     // All opaque (inside a sprite): a plain weighted mean.
@@ -103,7 +125,7 @@ inline Texel Bilinear(const UiTexture& t, float u, float v) {
 Rgba8 UiRasterizer::Sample(const UiTexture& t, float u, float v) {
   if (t.width <= 0 || t.height <= 0 || t.rgba.size() < static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4)
     return {0, 0, 0, 0};
-  const Texel x = Bilinear(t, u, v);
+  const Texel x = Bilinear(t, u, RowsAt(t, v));
   return {ToByte(x.r), ToByte(x.g), ToByte(x.b), ToByte(x.a)};
 }
 
@@ -295,9 +317,14 @@ bool UiRasterizer::FillTriangle(const UiVertex& va, const UiVertex& vb, const Ui
     float value[6];
     for (int a = 0; a < count; ++a) value[a] = atStart[a] + perY[a] * dy + perX[a] * static_cast<float>(lo);
     constexpr float kByte = 1.f / 255.f;
+    // Texture rows found once for the row when v stays the same along it.
+    const bool levelV = texture && perX[5] == 0.f;
+    TexelRows rows;
+    if (levelV) rows = RowsAt(*texture, value[5]);
     for (int px = x0; px <= x1; ++px, pixel += 4) {
       if (texture) {
-        const Texel t = Bilinear(*texture, value[4], value[5]);
+        if (!levelV) rows = RowsAt(*texture, value[5]);
+        const Texel t = Bilinear(*texture, value[4], rows);
         PixelBuffer::BlendOver(pixel, Rgba8{ToByte(t.r * value[0] * kByte), ToByte(t.g * value[1] * kByte),
                                 ToByte(t.b * value[2] * kByte), ToByte(t.a * value[3] * kByte)});
       } else {
