@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -19,7 +20,7 @@ namespace {
 using testing::DecodePng;
 using testing::DecodePngFile;
 
-// Flat areas, gradients and noise, so rows take different filters.
+// Flat areas, gradients and noise: runs, repeats from earlier rows and bytes that do not repeat.
 PixelBuffer TestImage(int w, int h) {
   PixelBuffer img(w, h, Rgba8{20, 90, 160, 255});
   std::mt19937 rng(3);
@@ -34,7 +35,8 @@ PixelBuffer TestImage(int w, int h) {
 }
 
 TEST(PngWriter, RoundTripsEveryPixelWithTheChunksInOrder) {
-  for (auto [w, h] : {std::pair{1, 1}, std::pair{3, 2}, std::pair{97, 61}}) {
+  // The tallest is deflated in strips side by side, each primed with the rows before it.
+  for (auto [w, h] : {std::pair{1, 1}, std::pair{3, 2}, std::pair{97, 61}, std::pair{301, 700}}) {
     const PixelBuffer img = TestImage(w, h);
     const std::vector<uint8_t> file = PngWriter::Encode(img);
     std::string error;
@@ -59,8 +61,8 @@ TEST(PngWriter, PacksAScreenshotsFlatColoursSmall) {
   EXPECT_LT(file.size(), img.pitch() * 1920 / 100) << "at most a hundredth of the raw pixels";
   const auto png = DecodePng(file);
   ASSERT_TRUE(png.has_value());
-  EXPECT_EQ(png->image.At(500, 1000), (Rgba8{90, 160, 70, 255}));
-  EXPECT_EQ(png->image.At(39, 200), (Rgba8{46, 115, 158, 255}));
+  ASSERT_EQ(png->image.height(), 1920);
+  EXPECT_EQ(std::memcmp(png->image.data(), img.data(), img.pitch() * 1920), 0);
 }
 
 TEST(PngWriter, RefusesAnEmptyImage) {
