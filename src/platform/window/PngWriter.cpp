@@ -72,7 +72,8 @@ void Deflate(const PixelBuffer& image, Strip& s, bool last) {
   z.next_out = s.compressed.data();
   z.avail_out = static_cast<uInt>(s.compressed.size());
   const int status = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
-  s.ok = last ? status == Z_STREAM_END : (status == Z_OK && z.avail_in == 0);
+  // A flush that filled the buffer to the end may have more to give: counted as a failure.
+  s.ok = last ? status == Z_STREAM_END : (status == Z_OK && z.avail_in == 0 && z.avail_out > 0);
   s.compressed.resize(s.compressed.size() - z.avail_out);
   deflateEnd(&z);
 }
