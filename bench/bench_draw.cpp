@@ -1,7 +1,8 @@
 // Drawing a frame of the first island with every attraction built: gathering the park's faces, filling
 // them in software, rasterizing the interface over them (the park's canvases, or a grid of panels and
 // labels standing in while the park has none), and the whole software frame, at the phone's size and at
-// half of it; then the window's frame on SDL's renderer on a virtual X display at half size (Xvfb is
+// half of it, each beside the fill as it was before the bands; the screenshot's PNG encoding beside the
+// old writer; then the window's frame on SDL's renderer on a virtual X display at half size (Xvfb is
 // started when there is no DISPLAY; skipped when none can be had).
 #include "OpenPark.h"
 #include "core/ConstructionType.h"
@@ -19,6 +20,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/text/TextEngine.h"
+#include "platform/thread/WorkerPool.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -26,8 +28,12 @@
 #include "platform/ui/Sprites.h"
 #include "platform/window/FrameDescription.h"
 #include "platform/window/PixelBuffer.h"
+#include "platform/window/PngWriter.h"
 #include "platform/window/SceneRenderer.h"
 #include "platform/window/UiRasterizer.h"
+#include "reference/ReferencePngWriter.h"
+#include "reference/ReferenceSceneRaster.h"
+#include "reference/ReferenceUiRasterizer.h"
 #include "scenes/Scenes.h"
 #if __has_include("platform/text/FontTextEngine.h")
 #include "platform/text/FontTextEngine.h"
@@ -150,24 +156,42 @@ void BM_DrawDescribeFrame(benchmark::State& state) {
   Counters(state, frame);
 }
 
-void BM_DrawRasterPark(benchmark::State& state) {
+// The fills run on worker threads: every drawing benchmark is timed by the wall clock, and each one
+// has its "Reference" twin, the fill as it was before the bands, so the two are compared in one run.
+template <class Raster>
+void RasterPark(benchmark::State& state) {
   AtSize(state);
   SceneRenderer renderer;
   FrameDescription frame;
   BuildFrame(renderer, frame);
   PixelBuffer image;
-  for (auto _ : state) renderer.Raster(frame.park, image);
+  Raster raster;
+  for (auto _ : state) raster.Raster(frame.park, image);
   Counters(state, frame);
 }
+void BM_DrawRasterPark(benchmark::State& state) { RasterPark<SceneRenderer>(state); }
+// The banded fill on the calling thread alone: what the bands save apart from the threads.
+struct OneLane {
+  WorkerPool pool{0};
+};
+struct OneLaneSceneRenderer : OneLane, SceneRenderer {
+  OneLaneSceneRenderer() { SetWorkers(&pool); }
+};
+struct OneLaneUiRasterizer : OneLane, UiRasterizer {
+  OneLaneUiRasterizer() { SetWorkers(&pool); }
+};
+void BM_DrawRasterParkOneLane(benchmark::State& state) { RasterPark<OneLaneSceneRenderer>(state); }
+void BM_DrawRasterParkReference(benchmark::State& state) { RasterPark<reference::ReferenceSceneRaster>(state); }
 
-void BM_DrawRasterInterface(benchmark::State& state) {
+template <class Ui>
+void RasterInterface(benchmark::State& state) {
   AtSize(state);
   SceneRenderer renderer;
   FrameDescription frame;
   BuildFrame(renderer, frame);
   PixelBuffer park, image;
   renderer.Raster(frame.park, park);
-  UiRasterizer ui;
+  Ui ui;
   for (auto _ : state) {
     state.PauseTiming();
     image = park;
@@ -176,27 +200,69 @@ void BM_DrawRasterInterface(benchmark::State& state) {
   }
   Counters(state, frame);
 }
+void BM_DrawRasterInterface(benchmark::State& state) { RasterInterface<UiRasterizer>(state); }
+void BM_DrawRasterInterfaceOneLane(benchmark::State& state) { RasterInterface<OneLaneUiRasterizer>(state); }
+void BM_DrawRasterInterfaceReference(benchmark::State& state) {
+  RasterInterface<reference::ReferenceUiRasterizer>(state);
+}
 
 // What the screenshot does each frame: describe, fill the park, rasterize the interface.
-void BM_DrawSoftwareFrame(benchmark::State& state) {
+template <class Park, class Ui>
+void SoftwareFrame(benchmark::State& state) {
   AtSize(state);
   SceneRenderer renderer;
   FrameDescription frame;
   PixelBuffer image;
-  UiRasterizer ui;
+  Park park;
+  Ui ui;
   for (auto _ : state) {
     BuildFrame(renderer, frame);
-    renderer.Raster(frame.park, image);
+    park.Raster(frame.park, image);
     ui.Draw(frame.ui, image);
   }
   Counters(state, frame);
 }
+void BM_DrawSoftwareFrame(benchmark::State& state) { SoftwareFrame<SceneRenderer, UiRasterizer>(state); }
+void BM_DrawSoftwareFrameReference(benchmark::State& state) {
+  SoftwareFrame<reference::ReferenceSceneRaster, reference::ReferenceUiRasterizer>(state);
+}
 
-#define SIZES Args({1080, 1920})->Args({540, 960})->ArgNames({"w", "h"})->Unit(benchmark::kMillisecond)
+// A screenshot's encoding: the software frame of the park as a PNG file in memory.
+template <class Writer>
+void EncodePng(benchmark::State& state) {
+  AtSize(state);
+  SceneRenderer renderer;
+  FrameDescription frame;
+  BuildFrame(renderer, frame);
+  PixelBuffer image;
+  renderer.Raster(frame.park, image);
+  UiRasterizer().Draw(frame.ui, image);
+  size_t bytes = 0;
+  for (auto _ : state) {
+    const std::vector<uint8_t> file = Writer::Encode(image);
+    bytes = file.size();
+    benchmark::DoNotOptimize(file.data());
+  }
+  state.counters["file_kb"] = static_cast<double>(bytes) / 1024.0;
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(image.pitch()) *
+                          image.height());
+}
+void BM_PngEncode(benchmark::State& state) { EncodePng<PngWriter>(state); }
+void BM_PngEncodeReference(benchmark::State& state) { EncodePng<reference::ReferencePngWriter>(state); }
+
+#define SIZES \
+  Args({1080, 1920})->Args({540, 960})->ArgNames({"w", "h"})->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(BM_DrawDescribeFrame)->SIZES;
 BENCHMARK(BM_DrawRasterPark)->SIZES;
+BENCHMARK(BM_DrawRasterParkOneLane)->SIZES;
+BENCHMARK(BM_DrawRasterParkReference)->SIZES;
 BENCHMARK(BM_DrawRasterInterface)->SIZES;
+BENCHMARK(BM_DrawRasterInterfaceOneLane)->SIZES;
+BENCHMARK(BM_DrawRasterInterfaceReference)->SIZES;
 BENCHMARK(BM_DrawSoftwareFrame)->SIZES;
+BENCHMARK(BM_DrawSoftwareFrameReference)->SIZES;
+BENCHMARK(BM_PngEncode)->Args({1080, 1920})->ArgNames({"w", "h"})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PngEncodeReference)->Args({1080, 1920})->ArgNames({"w", "h"})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #if CRETACEA_HAS_WINDOW
 // One frame of the window: events, a game step of the real time since the last frame, the frame's

@@ -1,9 +1,11 @@
-// Test-side PNG reading: chunks, inflate, filters.
+// Test-side PNG reading: chunks, inflate (zlib), filters.
 #include "window/PngDecode.h"
 
 #include <array>
 #include <fstream>
 #include <iterator>
+
+#include <zlib.h>
 
 namespace cretacea::testing {
 namespace {
@@ -27,63 +29,6 @@ bool Fail(std::string* error, std::string why) {
   return false;
 }
 
-class BitReader {
- public:
-  BitReader(const std::vector<uint8_t>& d, size_t start, size_t end) : d_(d), pos_(start), end_(end) {}
-  bool Bits(int n, uint32_t& out) {
-    out = 0;
-    for (int i = 0; i < n; ++i) {
-      if (pos_ >= end_) return false;
-      out |= ((d_[pos_] >> bit_) & 1u) << i;
-      if (++bit_ == 8) {
-        bit_ = 0;
-        ++pos_;
-      }
-    }
-    return true;
-  }
-  void AlignToByte() {
-    if (bit_) {
-      bit_ = 0;
-      ++pos_;
-    }
-  }
-  size_t pos() const { return pos_; }
-  void Skip(size_t n) { pos_ += n; }
-
- private:
-  const std::vector<uint8_t>& d_;
-  size_t pos_;
-  size_t end_;
-  int bit_ = 0;
-};
-
-// The fixed literal/length code read bit by bit (codes arrive most significant bit first).
-bool FixedSymbol(BitReader& r, int& symbol) {
-  uint32_t code = 0, b = 0;
-  for (int len = 1; len <= 9; ++len) {
-    if (!r.Bits(1, b)) return false;
-    code = (code << 1) | b;
-    if (len == 7 && code <= 0x17) {
-      symbol = static_cast<int>(256 + code);
-      return true;
-    }
-    if (len == 8 && code >= 0x30 && code <= 0xBF) {
-      symbol = static_cast<int>(code - 0x30);
-      return true;
-    }
-    if (len == 8 && code >= 0xC0 && code <= 0xC7) {
-      symbol = static_cast<int>(280 + code - 0xC0);
-      return true;
-    }
-    if (len == 9 && code >= 0x190) {
-      symbol = static_cast<int>(144 + code - 0x190);
-      return true;
-    }
-  }
-  return false;
-}
-
 uint8_t Paeth(int a, int b, int c) {
   const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
   return static_cast<uint8_t>(pa <= pb && pa <= pc ? a : (pb <= pc ? b : c));
@@ -92,63 +37,24 @@ uint8_t Paeth(int a, int b, int c) {
 }  // namespace
 
 std::optional<std::vector<uint8_t>> Inflate(const std::vector<uint8_t>& z, std::string* error) {
-  static constexpr std::array<int, 29> lenBase{3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
-                                               31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-  static constexpr std::array<int, 29> lenExtra{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                                2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-  static constexpr std::array<int, 30> distBase{1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
-                                                33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
-                                                1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-  static constexpr std::array<int, 30> distExtra{0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
-                                                 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
-  if (z.size() < 6) return Fail(error, "zlib stream too short"), std::nullopt;
-  if ((z[0] & 0x0F) != 8 || ((z[0] << 8) | z[1]) % 31 != 0) return Fail(error, "bad zlib header"), std::nullopt;
+  // zlib's own inflater, as an image viewer reads the stream (it checks the header and the Adler-32).
+  z_stream stream{};
+  if (inflateInit(&stream) != Z_OK) return Fail(error, "zlib would not start"), std::nullopt;
   std::vector<uint8_t> out;
-  BitReader r(z, 2, z.size() - 4);
-  uint32_t last = 0, type = 0;
-  do {
-    if (!r.Bits(1, last) || !r.Bits(2, type)) return Fail(error, "truncated block header"), std::nullopt;
-    if (type == 0) {
-      r.AlignToByte();
-      const size_t p = r.pos();
-      if (p + 4 > z.size() - 4) return Fail(error, "truncated stored block"), std::nullopt;
-      const size_t len = z[p] | (z[p + 1] << 8);
-      const size_t nlen = z[p + 2] | (z[p + 3] << 8);
-      if ((len ^ 0xFFFF) != nlen || p + 4 + len > z.size() - 4) return Fail(error, "bad stored block"), std::nullopt;
-      out.insert(out.end(), z.begin() + static_cast<long>(p + 4), z.begin() + static_cast<long>(p + 4 + len));
-      r.Skip(4 + len);
-    } else if (type == 1) {
-      while (true) {
-        int sym = 0;
-        if (!FixedSymbol(r, sym)) return Fail(error, "bad literal code"), std::nullopt;
-        if (sym < 256) {
-          out.push_back(static_cast<uint8_t>(sym));
-          continue;
-        }
-        if (sym == 256) break;
-        const int li = sym - 257;
-        if (li >= 29) return Fail(error, "bad length code"), std::nullopt;
-        uint32_t extra = 0, dcode = 0, dextra = 0;
-        if (!r.Bits(lenExtra[static_cast<size_t>(li)], extra)) return Fail(error, "truncated length"), std::nullopt;
-        const size_t length = static_cast<size_t>(lenBase[static_cast<size_t>(li)]) + extra;
-        uint32_t rev = 0;
-        if (!r.Bits(5, rev)) return Fail(error, "truncated distance"), std::nullopt;
-        for (int i = 0; i < 5; ++i) dcode |= ((rev >> i) & 1u) << (4 - i);
-        if (dcode >= 30 || !r.Bits(distExtra[dcode], dextra)) return Fail(error, "bad distance"), std::nullopt;
-        const size_t dist = static_cast<size_t>(distBase[dcode]) + dextra;
-        if (dist > out.size()) return Fail(error, "distance before the start"), std::nullopt;
-        for (size_t i = 0; i < length; ++i) out.push_back(out[out.size() - dist]);
-      }
-    } else {
-      return Fail(error, "block type this reader does not know"), std::nullopt;
-    }
-  } while (!last);
-  size_t a = 1, b = 0;
-  for (uint8_t byte : out) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
+  std::array<uint8_t, 1 << 16> chunk{};
+  stream.next_in = const_cast<Bytef*>(z.data());
+  stream.avail_in = static_cast<uInt>(z.size());
+  int status = Z_OK;
+  while (status == Z_OK) {
+    stream.next_out = chunk.data();
+    stream.avail_out = static_cast<uInt>(chunk.size());
+    status = inflate(&stream, Z_NO_FLUSH);
+    out.insert(out.end(), chunk.data(), chunk.data() + (chunk.size() - stream.avail_out));
+    if (status == Z_BUF_ERROR && stream.avail_in == 0) break;  // the stream stops short
   }
-  if (Be32(&z[z.size() - 4]) != ((b << 16) | a)) return Fail(error, "Adler-32 mismatch"), std::nullopt;
+  const std::string why = stream.msg ? stream.msg : "truncated zlib stream";
+  inflateEnd(&stream);
+  if (status != Z_STREAM_END) return Fail(error, "bad zlib stream: " + why), std::nullopt;
   return out;
 }
 

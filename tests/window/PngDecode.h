@@ -1,6 +1,6 @@
 // A small PNG reader for the tests: checks the signature and every chunk's CRC, inflates the image
-// data (stored and fixed-code blocks, what our writer makes), checks the Adler-32 and undoes the row
-// filters. Written apart from the writer so that a test reads the file the way a viewer would.
+// data with zlib (which checks the Adler-32) and undoes the row filters. Written apart from the
+// writer so that a test reads the file the way a viewer would.
 #pragma once
 
 #include "platform/window/PixelBuffer.h"

@@ -1,5 +1,5 @@
-// PNG files as a viewer reads them: checksums against published values, a pixel-exact round trip of
-// images that exercise every row filter and long back-references, the chunk layout, and refusals.
+// PNG files as a viewer reads them: a pixel-exact round trip of images with flat areas, gradients and
+// noise, the chunk layout, a screenshot's flat colours packed small, and refusals.
 #include "platform/window/PngWriter.h"
 
 #include "platform/log/Log.h"
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -18,50 +19,8 @@ namespace {
 
 using testing::DecodePng;
 using testing::DecodePngFile;
-using testing::Inflate;
 
-std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
-
-TEST(PngChecksums, MatchThePublishedValues) {
-  const auto iend = Bytes("IEND");
-  EXPECT_EQ(PngWriter::Crc32(iend.data(), iend.size()), 0xAE426082u);
-  const auto digits = Bytes("123456789");
-  EXPECT_EQ(PngWriter::Crc32(digits.data(), digits.size()), 0xCBF43926u);
-  // A CRC continued over two parts equals the CRC of the whole.
-  EXPECT_EQ(PngWriter::Crc32(digits.data() + 4, 5, PngWriter::Crc32(digits.data(), 4)), 0xCBF43926u);
-  const auto wiki = Bytes("Wikipedia");
-  EXPECT_EQ(PngWriter::Adler32(wiki.data(), wiki.size()), 0x11E60398u);
-  EXPECT_EQ(PngWriter::Adler32(nullptr, 0), 1u);
-}
-
-TEST(PngCompress, InflatesBackToTheSameBytes) {
-  std::mt19937 rng(7);
-  std::vector<std::vector<uint8_t>> cases = {
-      {}, Bytes("a"), std::vector<uint8_t>(100000, 0),  // runs longer than the longest back-reference
-  };
-  std::vector<uint8_t> noise(70000);
-  for (auto& b : noise) b = static_cast<uint8_t>(rng());
-  cases.push_back(noise);
-  std::vector<uint8_t> repeats;  // repeats 40000 bytes apart: beyond the 32 KiB window
-  for (int i = 0; i < 3; ++i) repeats.insert(repeats.end(), noise.begin(), noise.begin() + 40000);
-  cases.push_back(repeats);
-  std::vector<uint8_t> text;
-  for (int i = 0; i < 2000; ++i) {
-    const std::string word = "visitor " + std::to_string(i % 37) + " rides ";
-    text.insert(text.end(), word.begin(), word.end());
-  }
-  cases.push_back(text);
-  for (size_t i = 0; i < cases.size(); ++i) {
-    const std::vector<uint8_t> z = PngWriter::Compress(cases[i]);
-    std::string error;
-    const auto back = Inflate(z, &error);
-    ASSERT_TRUE(back.has_value()) << "case " << i << ": " << error;
-    EXPECT_EQ(*back, cases[i]) << "case " << i;
-  }
-  EXPECT_LT(PngWriter::Compress(std::vector<uint8_t>(100000, 0)).size(), 2000u) << "runs are packed";
-}
-
-// Flat areas, gradients and noise, so rows take different filters.
+// Flat areas, gradients and noise: runs, repeats from earlier rows and bytes that do not repeat.
 PixelBuffer TestImage(int w, int h) {
   PixelBuffer img(w, h, Rgba8{20, 90, 160, 255});
   std::mt19937 rng(3);
@@ -76,7 +35,8 @@ PixelBuffer TestImage(int w, int h) {
 }
 
 TEST(PngWriter, RoundTripsEveryPixelWithTheChunksInOrder) {
-  for (auto [w, h] : {std::pair{1, 1}, std::pair{3, 2}, std::pair{97, 61}}) {
+  // The tallest is deflated in strips side by side, each primed with the rows before it.
+  for (auto [w, h] : {std::pair{1, 1}, std::pair{3, 2}, std::pair{97, 61}, std::pair{301, 700}}) {
     const PixelBuffer img = TestImage(w, h);
     const std::vector<uint8_t> file = PngWriter::Encode(img);
     std::string error;
@@ -88,6 +48,21 @@ TEST(PngWriter, RoundTripsEveryPixelWithTheChunksInOrder) {
     for (int row = 0; row < h; ++row)
       for (int x = 0; x < w; ++x) ASSERT_EQ(png->image.At(x, row), img.At(x, row)) << x << "," << row;
   }
+}
+
+TEST(PngWriter, PacksAScreenshotsFlatColoursSmall) {
+  // Sea, a band of ground and a panel: what a phone-sized screenshot mostly is.
+  PixelBuffer img(1080, 1920, Rgba8{46, 115, 158, 255});
+  for (int row = 900; row < 1400; ++row)
+    for (int x = 0; x < 1080; ++x) img.Set(x, row, Rgba8{90, 160, 70, 255});
+  for (int row = 100; row < 300; ++row)
+    for (int x = 40; x < 1040; ++x) img.Set(x, row, Rgba8{20, 20, 40, 200});
+  const std::vector<uint8_t> file = PngWriter::Encode(img);
+  EXPECT_LT(file.size(), img.pitch() * 1920 / 100) << "at most a hundredth of the raw pixels";
+  const auto png = DecodePng(file);
+  ASSERT_TRUE(png.has_value());
+  ASSERT_EQ(png->image.height(), 1920);
+  EXPECT_EQ(std::memcmp(png->image.data(), img.data(), img.pitch() * 1920), 0);
 }
 
 TEST(PngWriter, RefusesAnEmptyImage) {

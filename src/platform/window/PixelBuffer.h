@@ -25,7 +25,10 @@ class PixelBuffer {
 
   // Sizes below 0 count as 0; the contents become `fill`.
   void Resize(int width, int height, Rgba8 fill = {});
+  // Word-wise: one 32-bit store per pixel.
   void Fill(Rgba8 color);
+  // The rows [firstRow, endRow) (from the top, clamped to the image) become `color`.
+  void FillRows(int firstRow, int endRow, Rgba8 color);
 
   // Pixel at column x, row `row` counted from the top. Out of range reads give a transparent black.
   Rgba8 At(int x, int row) const;
@@ -63,15 +66,16 @@ class PixelBuffer {
   Rgba8 AtScreen(float x, float y) const;
 
   // Bytes r, g, b, a per pixel, top row first.
-  const uint8_t* data() const { return pixels_.data(); }
-  uint8_t* data() { return pixels_.data(); }
+  const uint8_t* data() const { return reinterpret_cast<const uint8_t*>(pixels_.data()); }
+  uint8_t* data() { return reinterpret_cast<uint8_t*>(pixels_.data()); }
   size_t pitch() const { return static_cast<size_t>(width_) * 4; }
 
  private:
   bool Inside(int x, int row) const { return x >= 0 && row >= 0 && x < width_ && row < height_; }
   int width_ = 0;
   int height_ = 0;
-  std::vector<uint8_t> pixels_;
+  // One word per pixel (its four bytes in r, g, b, a order in memory), so a clear is a word fill.
+  std::vector<uint32_t> pixels_;
 };
 
 }  // namespace cretacea

@@ -1,236 +1,134 @@
-// PNG chunks, row filters and a deflate coder with fixed Huffman codes and hashed back-references.
+// PNG through libpng: libpng writes the signature, the header and the chunks with their checksums; the
+// image data is one zlib stream made of strips of rows deflated side by side on the worker pool, each
+// strip primed with the rows before it and ended on a byte boundary, so the strips join into a stream
+// any reader inflates at once.
 #include "platform/window/PngWriter.h"
 
 #include "platform/log/Log.h"
+#include "platform/thread/WorkerPool.h"
 
-#include <array>
-#include <cstdlib>
+#include <png.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
 namespace cretacea {
 namespace {
 
-constexpr int kWindow = 32768;
-constexpr int kMinMatch = 3;
-constexpr int kMaxMatch = 258;
-constexpr int kMaxChain = 64;
-constexpr int kHashBits = 15;
+constexpr int kWindow = 32768;  // deflate's window: what a strip is primed with
+constexpr int kStripRows = 64;  // the fewest rows worth a strip of their own
 
-constexpr std::array<uint16_t, 29> kLengthBase{3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
-                                               31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-constexpr std::array<uint8_t, 29> kLengthExtra{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                               2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr std::array<uint16_t, 30> kDistBase{1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
-                                             33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
-                                             1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr std::array<uint8_t, 30> kDistExtra{0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
-                                             6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+void AppendBytes(png_structp png, png_bytep data, png_size_t size) {
+  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + size);
+}
 
-// Bits go out least significant first; Huffman codes go most significant bit first.
-class BitWriter {
- public:
-  explicit BitWriter(std::vector<uint8_t>& out) : out_(out) {}
-  void Bits(uint32_t value, int count) {
-    acc_ |= static_cast<uint64_t>(value) << used_;
-    used_ += count;
-    while (used_ >= 8) {
-      out_.push_back(static_cast<uint8_t>(acc_));
-      acc_ >>= 8;
-      used_ -= 8;
-    }
-  }
-  void Code(uint32_t code, int length) {
-    uint32_t reversed = 0;
-    for (int i = 0; i < length; ++i) reversed |= ((code >> i) & 1u) << (length - 1 - i);
-    Bits(reversed, length);
-  }
-  void Flush() {
-    if (used_ > 0) out_.push_back(static_cast<uint8_t>(acc_));
-    acc_ = 0;
-    used_ = 0;
-  }
+void NoFlush(png_structp) {}
 
- private:
-  std::vector<uint8_t>& out_;
-  uint64_t acc_ = 0;
-  int used_ = 0;
+// libpng reports an error by a long jump back into Encode; the message goes to the log first.
+[[noreturn]] void OnError(png_structp png, png_const_charp message) {
+  Log::Error("PngWriter: {}", message ? message : "unknown error");
+  png_longjmp(png, 1);
+}
+
+void OnWarning(png_structp, png_const_charp message) { Log::Warning("PngWriter: {}", message ? message : ""); }
+
+struct Strip {
+  int firstRow = 0, endRow = 0;
+  std::vector<uint8_t> raw;         // the primer rows, then the strip's rows, each after its filter byte
+  size_t primer = 0;                // bytes of raw that only prime the window
+  std::vector<uint8_t> compressed;  // raw deflate, ending on a byte boundary (the last: the final block)
+  uLong adler = 1;                  // of the strip's own rows
+  bool ok = false;
 };
 
-void LiteralOrLength(BitWriter& w, int symbol) {
-  if (symbol < 144)
-    w.Code(0x30 + symbol, 8);
-  else if (symbol < 256)
-    w.Code(0x190 + (symbol - 144), 9);
-  else if (symbol < 280)
-    w.Code(symbol - 256, 7);
-  else
-    w.Code(0xC0 + (symbol - 280), 8);
-}
-
-void Match(BitWriter& w, int length, int distance) {
-  size_t li = kLengthBase.size() - 1;
-  while (kLengthBase[li] > length) --li;
-  LiteralOrLength(w, 257 + static_cast<int>(li));
-  w.Bits(static_cast<uint32_t>(length - kLengthBase[li]), kLengthExtra[li]);
-  size_t di = kDistBase.size() - 1;
-  while (kDistBase[di] > distance) --di;
-  w.Code(static_cast<uint32_t>(di), 5);
-  w.Bits(static_cast<uint32_t>(distance - kDistBase[di]), kDistExtra[di]);
-}
-
-uint32_t Hash(const uint8_t* p) {
-  return ((static_cast<uint32_t>(p[0]) << 10) ^ (static_cast<uint32_t>(p[1]) << 5) ^ p[2]) & ((1u << kHashBits) - 1);
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  out.push_back(static_cast<uint8_t>(v >> 24));
-  out.push_back(static_cast<uint8_t>(v >> 16));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-  out.push_back(static_cast<uint8_t>(v));
-}
-
-void Chunk(std::vector<uint8_t>& out, const char (&type)[5], const std::vector<uint8_t>& data) {
-  Put32(out, static_cast<uint32_t>(data.size()));
-  const size_t start = out.size();
-  out.insert(out.end(), type, type + 4);
-  out.insert(out.end(), data.begin(), data.end());
-  Put32(out, PngWriter::Crc32(out.data() + start, out.size() - start));
-}
-
-uint8_t Paeth(int a, int b, int c) {
-  const int p = a + b - c;
-  const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-  if (pa <= pb && pa <= pc) return static_cast<uint8_t>(a);
-  return static_cast<uint8_t>(pb <= pc ? b : c);
-}
-
-// Each row gets the filter (none, sub, up or paeth) whose output looks smallest.
-std::vector<uint8_t> FilteredRows(const PixelBuffer& image) {
-  const size_t stride = image.pitch();
-  const auto h = static_cast<size_t>(image.height());
-  std::vector<uint8_t> out;
-  out.reserve((stride + 1) * h);
-  std::vector<uint8_t> candidate(stride), best(stride);
-  const std::vector<uint8_t> zeros(stride, 0);
-  for (size_t y = 0; y < h; ++y) {
-    const uint8_t* row = image.data() + y * stride;
-    const uint8_t* up = y > 0 ? image.data() + (y - 1) * stride : zeros.data();
-    uint64_t bestCost = UINT64_MAX;
-    uint8_t bestType = 0;
-    for (uint8_t type : {0, 1, 2, 4}) {
-      uint64_t cost = 0;
-      for (size_t i = 0; i < stride; ++i) {
-        const int left = i >= 4 ? row[i - 4] : 0;
-        const int above = up[i];
-        const int corner = i >= 4 ? up[i - 4] : 0;
-        int predicted = 0;
-        if (type == 1)
-          predicted = left;
-        else if (type == 2)
-          predicted = above;
-        else if (type == 4)
-          predicted = Paeth(left, above, corner);
-        candidate[i] = static_cast<uint8_t>(row[i] - predicted);
-        cost += static_cast<uint64_t>(std::abs(static_cast<int8_t>(candidate[i])));
-      }
-      if (cost < bestCost) {
-        bestCost = cost;
-        bestType = type;
-        best.swap(candidate);
-      }
-    }
-    out.push_back(bestType);
-    out.insert(out.end(), best.begin(), best.end());
+// The rows as PNG stores them without a filter: a zero byte, then the pixels. Flat park colours and
+// panels repeat along the row and from row to row, which the fast deflate level finds at once.
+void Deflate(const PixelBuffer& image, Strip& s, bool last) {
+  const size_t line = image.pitch() + 1;
+  const int primerRows = s.firstRow == 0 ? 0 : std::min(s.firstRow, static_cast<int>(kWindow / line) + 1);
+  s.raw.resize(line * static_cast<size_t>(s.endRow - s.firstRow + primerRows));
+  uint8_t* p = s.raw.data();
+  for (int row = s.firstRow - primerRows; row < s.endRow; ++row, p += line) {
+    p[0] = 0;
+    std::memcpy(p + 1, image.data() + static_cast<size_t>(row) * image.pitch(), image.pitch());
   }
-  return out;
+  s.primer = line * static_cast<size_t>(primerRows);
+  const size_t own = s.raw.size() - s.primer;
+  s.adler = adler32(1, s.raw.data() + s.primer, static_cast<uInt>(own));
+  z_stream z{};
+  if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+  if (s.primer > 0) {
+    const size_t n = std::min<size_t>(s.primer, kWindow);
+    deflateSetDictionary(&z, s.raw.data() + s.primer - n, static_cast<uInt>(n));
+  }
+  s.compressed.resize(deflateBound(&z, static_cast<uLong>(own)) + 16);
+  z.next_in = s.raw.data() + s.primer;
+  z.avail_in = static_cast<uInt>(own);
+  z.next_out = s.compressed.data();
+  z.avail_out = static_cast<uInt>(s.compressed.size());
+  const int status = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
+  // A flush that filled the buffer to the end may have more to give: counted as a failure.
+  s.ok = last ? status == Z_STREAM_END : (status == Z_OK && z.avail_in == 0 && z.avail_out > 0);
+  s.compressed.resize(s.compressed.size() - z.avail_out);
+  deflateEnd(&z);
+}
+
+// The image data's zlib stream: a header, the strips in order, the Adler-32 of all the rows.
+bool ImageData(const PixelBuffer& image, std::vector<uint8_t>& out) {
+  WorkerPool& pool = WorkerPool::Shared();
+  const int strips = std::clamp(image.height() / kStripRows, 1, pool.lanes() * 2);
+  std::vector<Strip> parts(static_cast<size_t>(strips));
+  for (int i = 0; i < strips; ++i) {
+    parts[static_cast<size_t>(i)].firstRow = static_cast<int>(static_cast<int64_t>(image.height()) * i / strips);
+    parts[static_cast<size_t>(i)].endRow = static_cast<int>(static_cast<int64_t>(image.height()) * (i + 1) / strips);
+  }
+  pool.Run(strips, [&](int i) { Deflate(image, parts[static_cast<size_t>(i)], i == strips - 1); });
+  out = {0x78, 0x01};  // deflate with a 32 KiB window, fastest level, no preset dictionary
+  uLong adler = 1;
+  for (const Strip& s : parts) {
+    if (!s.ok) return false;
+    out.insert(out.end(), s.compressed.begin(), s.compressed.end());
+    adler = adler32_combine(adler, s.adler, static_cast<z_off_t>(s.raw.size() - s.primer));
+  }
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(adler >> shift));
+  return true;
 }
 
 }  // namespace
 
-uint32_t PngWriter::Crc32(const uint8_t* data, size_t size, uint32_t previous) {
-  static const std::array<uint32_t, 256> table = [] {
-    std::array<uint32_t, 256> t{};
-    for (uint32_t n = 0; n < 256; ++n) {
-      uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[n] = c;
-    }
-    return t;
-  }();
-  uint32_t c = previous ^ 0xFFFFFFFFu;
-  for (size_t i = 0; i < size; ++i) c = table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
-}
-
-uint32_t PngWriter::Adler32(const uint8_t* data, size_t size) {
-  uint32_t a = 1, b = 0;
-  for (size_t i = 0; i < size; ++i) {
-    a = (a + data[i]) % 65521u;
-    b = (b + a) % 65521u;
-  }
-  return (b << 16) | a;
-}
-
-std::vector<uint8_t> PngWriter::Compress(const std::vector<uint8_t>& raw) {
-  std::vector<uint8_t> out{0x78, 0x01};  // deflate, 32 KiB window, no dictionary
-  BitWriter w(out);
-  w.Bits(1, 1);  // the last block
-  w.Bits(1, 2);  // fixed codes
-  std::vector<int> head(1u << kHashBits, -1);
-  std::vector<int> prev(kWindow, -1);
-  const int n = static_cast<int>(raw.size());
-  auto insert = [&](int pos) {
-    if (pos + kMinMatch > n) return;
-    const uint32_t h = Hash(&raw[static_cast<size_t>(pos)]);
-    prev[static_cast<size_t>(pos % kWindow)] = head[h];
-    head[h] = pos;
-  };
-  int pos = 0;
-  while (pos < n) {
-    int bestLen = 0, bestDist = 0;
-    if (pos + kMinMatch <= n) {
-      int candidate = head[Hash(&raw[static_cast<size_t>(pos)])];
-      const int limit = std::min(kMaxMatch, n - pos);
-      for (int chain = 0; candidate >= 0 && chain < kMaxChain && pos - candidate <= kWindow; ++chain) {
-        int len = 0;
-        while (len < limit && raw[static_cast<size_t>(candidate + len)] == raw[static_cast<size_t>(pos + len)]) ++len;
-        if (len > bestLen) {
-          bestLen = len;
-          bestDist = pos - candidate;
-          if (len == limit) break;
-        }
-        const int next = prev[static_cast<size_t>(candidate % kWindow)];
-        if (next >= candidate) break;  // the slot was reused by a newer position
-        candidate = next;
-      }
-    }
-    if (bestLen >= kMinMatch) {
-      Match(w, bestLen, bestDist);
-      for (int i = 0; i < bestLen; ++i) insert(pos + i);
-      pos += bestLen;
-    } else {
-      LiteralOrLength(w, raw[static_cast<size_t>(pos)]);
-      insert(pos);
-      ++pos;
-    }
-  }
-  LiteralOrLength(w, 256);
-  w.Flush();
-  Put32(out, Adler32(raw.data(), raw.size()));
-  return out;
-}
-
 std::vector<uint8_t> PngWriter::Encode(const PixelBuffer& image) {
   if (image.empty()) return {};
-  std::vector<uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  std::vector<uint8_t> header;
-  Put32(header, static_cast<uint32_t>(image.width()));
-  Put32(header, static_cast<uint32_t>(image.height()));
-  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, adaptive filters, no interlace
-  Chunk(out, "IHDR", header);
-  Chunk(out, "IDAT", Compress(FilteredRows(image)));
-  Chunk(out, "IEND", {});
+  // Kept outside the jump's reach: only these survive a failure.
+  std::vector<uint8_t> data;
+  if (!ImageData(image, data)) {
+    Log::Error("PngWriter: the image data could not be compressed");
+    return {};
+  }
+  std::vector<uint8_t> out;
+  out.reserve(data.size() + 256);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+  if (!png) {
+    Log::Error("PngWriter: the encoder could not start");
+    return {};
+  }
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return {};
+  }
+  png_set_write_fn(png, &out, AppendBytes, NoFlush);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()), static_cast<png_uint_32>(image.height()), 8,
+               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);  // signature and header
+  static const png_byte kIdat[5] = "IDAT", kIend[5] = "IEND";
+  png_write_chunk(png, kIdat, data.data(), data.size());
+  png_write_chunk(png, kIend, nullptr, 0);
+  png_destroy_write_struct(&png, &info);
   return out;
 }
 
@@ -272,6 +170,10 @@ bool PngWriter::Write(const PixelBuffer& image, const std::filesystem::path& pat
     return false;
   }
   const std::vector<uint8_t> bytes = Encode(image);
+  if (bytes.empty()) {
+    Log::Error("PngWriter: cannot write {}: the image could not be encoded", path.string());
+    return false;
+  }
   std::filesystem::path temp = path;
   temp += ".part";
   {

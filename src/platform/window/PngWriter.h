@@ -1,5 +1,5 @@
-// Writes a pixel buffer as a PNG file (8-bit RGBA), with its own small deflate coder (fixed codes and
-// back-references), so screenshots need no image library.
+// Writes a pixel buffer as a PNG file (8-bit RGBA) through libpng, tuned for screenshots: fast
+// compression that still packs the park's flat colours well.
 #pragma once
 
 #include "platform/window/PixelBuffer.h"
@@ -13,7 +13,8 @@ namespace cretacea {
 
 class PngWriter {
  public:
-  // The whole file; empty for an image without pixels (a PNG cannot be 0 wide or high).
+  // The whole file; empty for an image without pixels (a PNG cannot be 0 wide or high) or when the
+  // encoder fails (with an error line).
   static std::vector<uint8_t> Encode(const PixelBuffer& image);
   // Writes beside the target first and then moves it in place, so a failed write leaves no half
   // file. False, with an error line naming the file, when the image is empty or writing fails.
@@ -22,12 +23,6 @@ class PngWriter {
   static bool Write(const PixelBuffer& image, const std::filesystem::path& path);
   // Whether Write may put a file at `path` (a regular file or none yet); otherwise why not.
   static bool MayWriteTo(const std::filesystem::path& path, std::string* why = nullptr);
-
-  // The zlib stream (deflate) of the bytes.
-  static std::vector<uint8_t> Compress(const std::vector<uint8_t>& raw);
-  // Checksums as PNG and zlib define them; Crc32 continues from a previous value when given one.
-  static uint32_t Crc32(const uint8_t* data, size_t size, uint32_t previous = 0);
-  static uint32_t Adler32(const uint8_t* data, size_t size);
 };
 
 }  // namespace cretacea

@@ -8,6 +8,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Shape.h"
 #include "platform/scene/World.h"
+#include "platform/thread/WorkerPool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,8 +41,10 @@ bool OwnsEdge(const ScreenVertex& a, const ScreenVertex& b) {
   return dy > 0 || (dy == 0 && dx < 0);
 }
 
+// Fills the triangle's pixels on the screen rows [bandLow, bandHigh] (y up). Every row is worked out
+// from the triangle alone, so a band draws exactly the pixels the whole fill would on its rows.
 void FillTriangle(ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, Rgba8 color, PixelBuffer& out,
-                  std::vector<float>& nearness) {
+                  std::vector<float>& nearness, double bandLow, double bandHigh) {
   double area = Edge(v0, v1, v2.x, v2.y);
   if (!(std::abs(area) >= 1e-9)) return;  // also refuses NaN
   if (area < 0) {
@@ -49,8 +52,8 @@ void FillTriangle(ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, Rgba8 color
     area = -area;
   }
   const int w = out.width(), h = out.height();
-  const double minY = std::max(0.0, std::floor(std::min({v0.y, v1.y, v2.y})));
-  const double maxY = std::min(static_cast<double>(h - 1), std::ceil(std::max({v0.y, v1.y, v2.y})));
+  const double minY = std::max(bandLow, std::floor(std::min({v0.y, v1.y, v2.y})));
+  const double maxY = std::min(bandHigh, std::ceil(std::max({v0.y, v1.y, v2.y})));
   const double left = std::max(0.0, std::floor(std::min({v0.x, v1.x, v2.x})));
   const double right = std::min(static_cast<double>(w - 1), std::ceil(std::max({v0.x, v1.x, v2.x})));
   if (left > right || minY > maxY) return;
@@ -116,7 +119,7 @@ void FillTriangle(ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, Rgba8 color
         std::memcpy(pixel, &packed, 4);
         *depth = zf;
       } else {
-        out.Blend(px, row, color);
+        PixelBuffer::BlendOver(pixel, color);
       }
     }
   }
@@ -183,19 +186,56 @@ void SceneRenderer::Collect(const Camera* camera, Faces& out) {
   out.stats.faces = static_cast<int>(faces_.size());
 }
 
+int SceneRenderer::BandsFor(int height, int lanes) {
+  if (height <= 0) return 0;
+  if (lanes <= 1) return 1;
+  // Several bands a lane, so a lane that finishes early takes another (the sky is quick, the park
+  // slow), and not so thin that a face's set-up is repeated over many bands.
+  return std::clamp(height / kMinBandRows, 1, lanes * kBandsPerLane);
+}
+
 void SceneRenderer::Raster(const Faces& faces, PixelBuffer& out) {
-  if (out.width() != faces.width || out.height() != faces.height) {
-    out.Resize(faces.width, faces.height, faces.background);
-  } else {
-    out.Fill(faces.background);
-  }
-  nearness_.assign(static_cast<size_t>(out.width()) * static_cast<size_t>(out.height()),
-                   -std::numeric_limits<float>::infinity());
+  if (out.width() != faces.width || out.height() != faces.height) out.Resize(faces.width, faces.height);
+  const int w = out.width(), h = out.height();
+  nearness_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+  // Each face's rows, once: a band passes over the faces that miss it at the cost of a comparison.
+  faceRows_.clear();
+  faceRows_.reserve(faces.faces.size());
   for (const Faces::Face& f : faces.faces) {
-    if (f.count < 3 || static_cast<size_t>(f.first) + f.count > faces.corners.size()) continue;
-    const ScreenVertex* c = faces.corners.data() + f.first;
-    for (uint32_t i = 2; i < f.count; ++i) FillTriangle(c[0], c[i - 1], c[i], f.color, out, nearness_);
+    RowSpan span{1.0, 0.0};  // empty
+    if (f.count >= 3 && static_cast<size_t>(f.first) + f.count <= faces.corners.size()) {
+      const ScreenVertex* c = faces.corners.data() + f.first;
+      // A corner that is not a number spoils only the triangles it is in: it is left out of the span.
+      double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+      for (uint32_t i = 0; i < f.count; ++i) {
+        if (c[i].y < lo) lo = c[i].y;
+        if (c[i].y > hi) hi = c[i].y;
+      }
+      if (lo <= hi) span = {std::floor(lo), std::ceil(hi)};
+    }
+    faceRows_.push_back(span);
   }
+  WorkerPool& pool = pool_ ? *pool_ : WorkerPool::Shared();
+  const int bands = bands_ > 0 ? std::min(bands_, std::max(h, 1)) : BandsFor(h, pool.lanes());
+  if (w <= 0 || h <= 0) return;
+  const float far = -std::numeric_limits<float>::infinity();
+  pool.Run(bands, [&](int band) {
+    // Image rows [top, bottom) of this band; on the screen (y up) rows [h - bottom, h - 1 - top].
+    const int top = static_cast<int>(static_cast<int64_t>(h) * band / bands);
+    const int bottom = static_cast<int>(static_cast<int64_t>(h) * (band + 1) / bands);
+    if (top >= bottom) return;
+    out.FillRows(top, bottom, faces.background);
+    std::fill(nearness_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(top) * static_cast<size_t>(w)),
+              nearness_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(bottom) * static_cast<size_t>(w)), far);
+    const double low = h - bottom, high = h - 1 - top;
+    for (size_t k = 0; k < faces.faces.size(); ++k) {
+      const RowSpan span = faceRows_[k];
+      if (span.high < low || span.low > high) continue;
+      const Faces::Face& f = faces.faces[k];
+      const ScreenVertex* c = faces.corners.data() + f.first;
+      for (uint32_t i = 2; i < f.count; ++i) FillTriangle(c[0], c[i - 1], c[i], f.color, out, nearness_, low, high);
+    }
+  });
 }
 
 void SceneRenderer::AddFace(std::initializer_list<uint32_t> corners, const std::vector<uint32_t>* many,

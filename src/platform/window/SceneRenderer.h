@@ -30,6 +30,7 @@ namespace cretacea {
 
 class Camera;
 class Shape;
+class WorkerPool;
 
 class SceneRenderer {
  public:
@@ -79,7 +80,18 @@ class SceneRenderer {
   // the contents of `out`.
   void Collect(const Camera* camera, Faces& out);
   // Fills collected faces into the buffer, which takes their screen size and the background first.
+  // The rows are split in bands filled on the worker pool; every band walks the faces in their order,
+  // so the pixels are the same for any number of bands.
   void Raster(const Faces& faces, PixelBuffer& out);
+
+  // The pool the fill runs on (nullptr: the shared one) and the number of bands (0: by the pool's
+  // lanes and the height). Tests pin both to compare fills.
+  void SetWorkers(WorkerPool* pool) { pool_ = pool; }
+  void SetBands(int bands) { bands_ = bands; }
+  // Bands of at least this many rows, up to this many a lane.
+  static constexpr int kMinBandRows = 32;
+  static constexpr int kBandsPerLane = 4;
+  static int BandsFor(int height, int lanes);
 
   // Collect and Raster in one: the scene as the view camera (or the given one) sees it.
   Stats Render(PixelBuffer& out);
@@ -110,6 +122,12 @@ class SceneRenderer {
   std::vector<Face> faces_;
   Faces frame_;                  // what Render collects
   std::vector<float> nearness_;  // per pixel: how near the drawn surface is (larger is nearer)
+  struct RowSpan {
+    double low, high;  // screen rows (y up) a face may touch; low > high: none
+  };
+  std::vector<RowSpan> faceRows_;
+  WorkerPool* pool_ = nullptr;
+  int bands_ = 0;
   std::vector<Vertex> clipA_, clipB_;
 };
 

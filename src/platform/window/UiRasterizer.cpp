@@ -3,6 +3,8 @@
 #include "platform/window/UiRasterizer.h"
 
 #include "platform/log/Log.h"
+#include "platform/thread/WorkerPool.h"
+#include "platform/window/SceneRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,23 +55,45 @@ struct Texel {
   float r = 0, g = 0, b = 0, a = 0;  // 0..255, straight alpha
 };
 
-// Bilinear between the four texels round (u, v), each weighted by its alpha; clamped at the edges.
-inline Texel Bilinear(const UiTexture& t, float u, float v) {
-  const float fx = u * static_cast<float>(t.width) - 0.5f;
+// The texture's two rows round v and the weight between them: the same for a whole row of pixels
+// when v does not change along the row (every quad that is not turned).
+struct TexelRows {
+  bool finite = false;
+  float wy = 0, below = 0;  // weights of the lower and the upper row
+  const uint8_t* upper = nullptr;
+  const uint8_t* lower = nullptr;
+};
+
+[[gnu::always_inline]] inline TexelRows RowsAt(const UiTexture& t, float v) {
+  TexelRows r;
   const float fy = v * static_cast<float>(t.height) - 0.5f;
-  if (!std::isfinite(fx) || !std::isfinite(fy)) return {};
-  const float bx = std::floor(fx), by = std::floor(fy);
-  const float wx = fx - bx, wy = fy - by;
-  const int maxX = t.width - 1, maxY = t.height - 1;
-  const int ix = static_cast<int>(std::clamp(bx, -1.f, static_cast<float>(maxX)));
+  if (!std::isfinite(fy)) return r;
+  const float by = std::floor(fy);
+  r.finite = true;
+  r.wy = fy - by;
+  r.below = 1 - r.wy;
+  const int maxY = t.height - 1;
   const int iy = static_cast<int>(std::clamp(by, -1.f, static_cast<float>(maxY)));
+  const size_t stride = static_cast<size_t>(t.width) * 4;
+  r.upper = t.rgba.data() + static_cast<size_t>(std::max(iy, 0)) * stride;
+  r.lower = t.rgba.data() + static_cast<size_t>(std::min(iy + 1, maxY)) * stride;
+  return r;
+}
+
+// Bilinear between the four texels round (u, v), each weighted by its alpha; clamped at the edges.
+[[gnu::always_inline]] inline Texel Bilinear(const UiTexture& t, float u, const TexelRows& rows) {
+  const float fx = u * static_cast<float>(t.width) - 0.5f;
+  if (!std::isfinite(fx) || !rows.finite) return {};
+  const float bx = std::floor(fx);
+  const float wx = fx - bx;
+  const int maxX = t.width - 1;
+  const int ix = static_cast<int>(std::clamp(bx, -1.f, static_cast<float>(maxX)));
   // The four texels round the point: left and right on the upper and the lower row.
   const size_t x0 = static_cast<size_t>(std::max(ix, 0)) * 4, x1 = static_cast<size_t>(std::min(ix + 1, maxX)) * 4;
-  const size_t stride = static_cast<size_t>(t.width) * 4;
-  const uint8_t* upper = t.rgba.data() + static_cast<size_t>(std::max(iy, 0)) * stride;
-  const uint8_t* lower = t.rgba.data() + static_cast<size_t>(std::min(iy + 1, maxY)) * stride;
-  const uint8_t* p[4] = {upper + x0, upper + x1, lower + x0, lower + x1};
-  const float w[4] = {(1 - wx) * (1 - wy), wx * (1 - wy), (1 - wx) * wy, wx * wy};
+  const uint8_t* p[4] = {rows.upper + x0, rows.upper + x1, rows.lower + x0, rows.lower + x1};
+  if ((p[0][3] | p[1][3] | p[2][3] | p[3][3]) == 0) return {};  // all clear (round a glyph)
+  const float wy = rows.wy, below = rows.below;
+  const float w[4] = {(1 - wx) * below, wx * below, (1 - wx) * wy, wx * wy};
   Texel out;
   if ((p[0][3] & p[1][3] & p[2][3] & p[3][3]) == 255) {
     // All opaque (inside a sprite): a plain weighted mean.
@@ -98,16 +122,10 @@ inline Texel Bilinear(const UiTexture& t, float u, float v) {
 
 }  // namespace
 
-struct UiRasterizer::Target {
-  uint8_t* pixels = nullptr;
-  int width = 0;
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels that may be drawn: [x0, x1] by [y0, y1]
-};
-
 Rgba8 UiRasterizer::Sample(const UiTexture& t, float u, float v) {
   if (t.width <= 0 || t.height <= 0 || t.rgba.size() < static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4)
     return {0, 0, 0, 0};
-  const Texel x = Bilinear(t, u, v);
+  const Texel x = Bilinear(t, u, RowsAt(t, v));
   return {ToByte(x.r), ToByte(x.g), ToByte(x.b), ToByte(x.a)};
 }
 
@@ -136,6 +154,9 @@ bool UiRasterizer::Known(const UiDrawList& list, const UiDrawCmd& cmd, const UiT
 UiRasterizer::Stats UiRasterizer::Draw(const UiDrawList& list, PixelBuffer& out) {
   Stats stats;
   if (out.empty()) return stats;
+  // First, on this thread, what each command draws with and where (with the log lines for bad data);
+  // then the triangles, band by band on the pool, every band in the list's order.
+  jobs_.clear();
   for (const UiDrawCmd& cmd : list.commands) {
     const UiTexture* texture = nullptr;
     if (!Known(list, cmd, texture)) {
@@ -159,14 +180,41 @@ UiRasterizer::Stats UiRasterizer::Draw(const UiDrawList& list, PixelBuffer& out)
         warnedIndices_ = true;
         continue;
       }
-      if (FillTriangle(list.vertices[a], list.vertices[b], list.vertices[c], texture, target)) ++stats.triangles;
+      const UiVertex *va = &list.vertices[a], *vb = &list.vertices[b], *vc = &list.vertices[c];
+      // The rows whose centres the triangle's box holds, inside the target: a band outside them
+      // passes the triangle over without setting it up.
+      int64_t rowLow = 1, rowHigh = 0;
+      if (std::isfinite(va->pos.y) && std::isfinite(vb->pos.y) && std::isfinite(vc->pos.y)) {
+        const int64_t ya = Snap(va->pos.y), yb = Snap(vb->pos.y), yc = Snap(vc->pos.y);
+        rowLow = std::max<int64_t>(target.y0, FirstCentreAtOrAfter(std::min({ya, yb, yc})));
+        rowHigh = std::min<int64_t>(target.y1, LastCentreAtOrBefore(std::max({ya, yb, yc})));
+      }
+      if (rowLow > rowHigh) continue;
+      jobs_.push_back(Job{va, vb, vc, texture, target, static_cast<int>(rowLow), static_cast<int>(rowHigh)});
     }
   }
+  if (jobs_.empty()) return stats;
+  drew_.reset(new std::atomic<bool>[jobs_.size()]);
+  for (size_t k = 0; k < jobs_.size(); ++k) drew_[k].store(false, std::memory_order_relaxed);
+  WorkerPool& pool = pool_ ? *pool_ : WorkerPool::Shared();
+  const int h = out.height();
+  const int bands = bands_ > 0 ? std::min(bands_, h) : SceneRenderer::BandsFor(h, pool.lanes());
+  pool.Run(bands, [&](int band) {
+    const int top = static_cast<int>(static_cast<int64_t>(h) * band / bands);
+    const int bottom = static_cast<int>(static_cast<int64_t>(h) * (band + 1) / bands);
+    for (size_t k = 0; k < jobs_.size(); ++k) {
+      const Job& j = jobs_[k];
+      if (j.rowHigh < top || j.rowLow >= bottom) continue;
+      if (FillTriangle(*j.a, *j.b, *j.c, j.texture, j.target, top, bottom - 1))
+        drew_[k].store(true, std::memory_order_relaxed);
+    }
+  });
+  for (size_t k = 0; k < jobs_.size(); ++k) stats.triangles += drew_[k].load(std::memory_order_relaxed) ? 1 : 0;
   return stats;
 }
 
 bool UiRasterizer::FillTriangle(const UiVertex& va, const UiVertex& vb, const UiVertex& vc, const UiTexture* texture,
-                                const Target& target) {
+                                const Target& target, int bandTop, int bandBottom) {
   for (const UiVertex* v : {&va, &vb, &vc})
     if (!std::isfinite(v->pos.x) || !std::isfinite(v->pos.y)) return false;
   // Invisible everywhere (a faded-out panel, a clear tap blocker): the colour's alpha multiplies.
@@ -186,6 +234,10 @@ bool UiRasterizer::FillTriangle(const UiVertex& va, const UiVertex& vb, const Ui
   const int64_t by0 = std::max<int64_t>(target.y0, FirstCentreAtOrAfter(std::min({p0.y, p1.y, p2.y})));
   const int64_t by1 = std::min<int64_t>(target.y1, LastCentreAtOrBefore(std::max({p0.y, p1.y, p2.y})));
   if (bx0 > bx1 || by0 > by1) return false;
+  // The band's rows of the box; everything below is still measured from the box's first row, so the
+  // values on a row are the same whichever band draws it.
+  const int64_t rowFrom = std::max<int64_t>(by0, bandTop), rowTo = std::min<int64_t>(by1, bandBottom);
+  if (rowFrom > rowTo) return false;
 
   // Edge i is the one facing corner i; its value over the area is corner i's weight.
   const Fixed* from[3] = {&p1, &p2, &p0};
@@ -234,7 +286,8 @@ bool UiRasterizer::FillTriangle(const UiVertex& va, const UiVertex& vb, const Ui
 
   bool drew = false;
   const int64_t width = bx1 - bx0;
-  for (int64_t py = by0; py <= by1; ++py) {
+  for (int i = 0; i < 3; ++i) rowValue[i] += stepY[i] * (rowFrom - by0);
+  for (int64_t py = rowFrom; py <= rowTo; ++py) {
     // The exact span of centres inside all three edges on this row.
     int64_t lo = 0, hi = width;
     for (int i = 0; i < 3 && lo <= hi; ++i) {
@@ -264,9 +317,14 @@ bool UiRasterizer::FillTriangle(const UiVertex& va, const UiVertex& vb, const Ui
     float value[6];
     for (int a = 0; a < count; ++a) value[a] = atStart[a] + perY[a] * dy + perX[a] * static_cast<float>(lo);
     constexpr float kByte = 1.f / 255.f;
+    // Texture rows found once for the row when v stays the same along it.
+    const bool levelV = texture && perX[5] == 0.f;
+    TexelRows rows;
+    if (levelV) rows = RowsAt(*texture, value[5]);
     for (int px = x0; px <= x1; ++px, pixel += 4) {
       if (texture) {
-        const Texel t = Bilinear(*texture, value[4], value[5]);
+        if (!levelV) rows = RowsAt(*texture, value[5]);
+        const Texel t = Bilinear(*texture, value[4], rows);
         PixelBuffer::BlendOver(pixel, Rgba8{ToByte(t.r * value[0] * kByte), ToByte(t.g * value[1] * kByte),
                                 ToByte(t.b * value[2] * kByte), ToByte(t.a * value[3] * kByte)});
       } else {

@@ -17,10 +17,14 @@
 #include "platform/ui/UiTextures.h"
 #include "platform/window/PixelBuffer.h"
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace cretacea {
+
+class WorkerPool;
 
 class UiRasterizer {
  public:
@@ -34,20 +38,40 @@ class UiRasterizer {
     int skipped = 0;    // commands left out: unknown texture or indices past the lists
   };
 
-  // Draws the list over what the buffer holds.
+  // Draws the list over what the buffer holds. The rows are split in bands filled on the worker pool,
+  // each band in the list's order, so the pixels are the same for any number of bands.
   Stats Draw(const UiDrawList& list, PixelBuffer& out);
+
+  // The pool the fill runs on (nullptr: the shared one) and the number of bands (0: as the park's).
+  void SetWorkers(WorkerPool* pool) { pool_ = pool; }
+  void SetBands(int bands) { bands_ = bands; }
 
   // Bilinear sample at texture coordinates (u, v), 0..1 across the texture; straight alpha.
   static Rgba8 Sample(const UiTexture& texture, float u, float v);
 
  private:
-  struct Target;
+  struct Target {
+    uint8_t* pixels = nullptr;
+    int width = 0;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels that may be drawn: [x0, x1] by [y0, y1]
+  };
+  struct Job {
+    const UiVertex *a, *b, *c;
+    const UiTexture* texture;  // nullptr: plain colour
+    Target target;
+    int rowLow, rowHigh;  // rows the triangle may touch
+  };
   bool Known(const UiDrawList& list, const UiDrawCmd& cmd, const UiTexture*& texture);
-  bool FillTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiTexture* texture,
-                    const Target& target);
+  // Fills the triangle's pixels on the rows [bandTop, bandBottom]; true when it covered any.
+  static bool FillTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiTexture* texture,
+                           const Target& target, int bandTop, int bandBottom);
 
   std::vector<TextureId> warnedTextures_;
   bool warnedIndices_ = false;
+  std::vector<Job> jobs_;
+  std::unique_ptr<std::atomic<bool>[]> drew_;
+  WorkerPool* pool_ = nullptr;
+  int bands_ = 0;
 };
 
 }  // namespace cretacea
