@@ -300,7 +300,17 @@ void GameDataManager::GetAllData() {
   g.amountUserViewAds = integer(ConstString::AmountUserViewAds, 0);
   g.amountUserViewAdsInDay = integer(ConstString::AmountUserViewAdsInDay, 0);
   g.amountTapBuildingFishing = integer(ConstString::AmountTapBuildingFishing, 0);
-  g.idMarketingCampaignRunning = bounded(ConstString::IdMarketingCampaignRunning, 0, 0, campaigns - 1, campaigns > 0);
+  // A running campaign whose stored index names no campaign of the list cannot be resumed: it ends
+  // (the index itself is read into the list, with its error line).
+  {
+    const std::optional<int> stored = p.FindInt(ConstString::IdMarketingCampaignRunning);
+    const bool known = stored && *stored >= 0 && *stored < campaigns;
+    g.idMarketingCampaignRunning = bounded(ConstString::IdMarketingCampaignRunning, 0, 0, campaigns - 1, campaigns > 0);
+    if (!known && g.isMarketingCampaignRunning && p.HasKey(ConstString::IdMarketingCampaignRunning)) {
+      Log::Error("The running marketing campaign names no campaign of the list; it ends");
+      g.isMarketingCampaignRunning = false;
+    }
+  }
   g.timeStartMarketingCampaign = ReadDate(p, ConstString::TimeStartMarketingCampaign, "");
   g.timeOpenApp = ReadDate(p, ConstString::TimeOpenApp, "");
   g.language = p.GetString(ConstString::Language, "");

@@ -96,13 +96,15 @@ TEST_F(MarketingTest, AStoredCampaignResumesFromItsStartOrEndsHalfASecondAfterTh
     int index;
     bool runs;
     const char* shown;  // the time left in the tab after the set-up (none once ended)
+    unsigned intervals;  // car intervals sent: the running one, then the normal one once it ends
   };
   const Case cases[] = {
-      {"started 60 s ago", 60, 0, true, "0m 59s"},
-      {"started in the future (clock set back)", -300, 0, true, "1m 59s"},
-      {"ran out while closed", 600, 0, false, ""},
-      {"unreadable start", std::nullopt, 0, false, ""},
-      {"index not in the list", 10, 7, false, ""},
+      {"started 60 s ago", 60, 0, true, "0m 59s", 1},
+      {"started in the future (clock set back)", -300, 0, true, "1m 59s", 1},
+      {"ran out while closed", 600, 0, false, "", 2},
+      {"unreadable start", std::nullopt, 0, false, "", 2},
+      // The game's store ends it as it loads: the tab sets up as with no campaign.
+      {"index not in the list", 10, 7, false, "0s", 0},
   };
   TearDown();
   for (const Case& c : cases) {
@@ -121,8 +123,10 @@ TEST_F(MarketingTest, AStoredCampaignResumesFromItsStartOrEndsHalfASecondAfterTh
     host.RunFor(0.2);
     EXPECT_EQ(GameDataManager::isMarketingCampaignRunning(), c.runs);
     EXPECT_EQ(TabTime(), c.shown);
-    ASSERT_EQ(intervals.size(), c.runs ? 1u : 2u) << "the running interval, then the normal one";
-    EXPECT_FLOAT_EQ(intervals.back(), EconomyManager::GetTimeSpawnCar());
+    ASSERT_EQ(intervals.size(), c.intervals) << "the running interval, then the normal one";
+    if (!intervals.empty()) {
+      EXPECT_FLOAT_EQ(intervals.back(), EconomyManager::GetTimeSpawnCar());
+    }
     if (!c.runs) {
       Open(ConstructionType::MARKETING);
       EXPECT_TRUE(BuyShown());

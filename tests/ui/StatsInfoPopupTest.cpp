@@ -101,8 +101,9 @@ TEST_F(StatsTest, ARowIsAddedWhileClosedAndCarsCountOnlyWhileTheTabIsShown) {
 }
 
 TEST_F(StatsTest, WithNoBoothTheQueueShowsTheFullColour) {
-  prefs.SetInt("CurrentAmountEntranceTicket", 0);
+  // A stored 0 is read as the first booth; the tab still copes with a park that has none.
   MakeManager();
+  GameDataManager::SetCurrentAmountEntranceTicket(0);
   ASSERT_EQ(GameDataManager::currentAmountEntranceTicket(), 0);
   host.RunFor(0.2);  // the first poll
   EXPECT_EQ(Find("BgQueuesImg")->GetComponent<Image>()->color, kRed);
