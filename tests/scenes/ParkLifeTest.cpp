@@ -163,6 +163,9 @@ TEST_F(ParkLifeTest, ACallBringsThreeVipVisitorsOnTheTimelineAndTheyPayTheVipEnt
   auto* ship = creature->gameObject()->GetComponent<Ship>();
   auto* wander = creature->gameObject()->GetComponent<RandomMoveGraphaway>();
   ASSERT_TRUE(host.RunUntil([&] { return ship->speed > 1.f; }, 20.0)) << "the creature swims round the island";
+  // Called while it rests at a node of its round, its pause still under way.
+  ASSERT_TRUE(host.RunUntil([&] { return ship->waypoints.empty(); }, 120.0));
+  host.Step();
   int vipPaid = 0;
   MessageBus::Current().AddListener(ConstString::BuyTicket + "ENTRANCE_TICKETS", [&](const Message& m) {
     if (auto p = m.Get<std::tuple<bool>>(); p && std::get<0>(*p)) ++vipPaid;
@@ -174,7 +177,10 @@ TEST_F(ParkLifeTest, ACallBringsThreeVipVisitorsOnTheTimelineAndTheyPayTheVipEnt
 
   std::map<uint64_t, double> vipSeen;  // visitor -> when it stood ashore as a VIP
   double roarAt = -1, swimAt = -1, callableAt = -1;
+  bool staleLegAtSwim = true;
+  float harbourOffset = -1.f;
   const Vec3 stop = creature->transform()->position();
+  const Vec3 harbour = ship->_graphway.Get()->GetNodePositon(creature->harborNode);
   ASSERT_TRUE(host.RunUntil(
       [&] {
         const double t = Time::timeAsDouble() - t0;
@@ -186,7 +192,14 @@ TEST_F(ParkLifeTest, ACallBringsThreeVipVisitorsOnTheTimelineAndTheyPayTheVipEnt
         if (roarAt < 0 && AudioToolkit::Current().PlayCount("Mosasaurus") > roars) roarAt = t;
         for (Guest* g : World::Current().FindObjectsOfType<Guest>())
           if (g->IsVipGuest() && !vipSeen.count(g->InstanceKey())) vipSeen[g->InstanceKey()] = t;
-        if (swimAt < 0 && ship->MAX_SPEED == AdditionalGuestManager::kSwimSpeed && wander->IsWandering()) swimAt = t;
+        if (harbourOffset < 0 && t >= 4.0) {
+          const Vec3 now = creature->transform()->position();
+          harbourOffset = Math::Distance(Vec3(now.x, 0, now.z), Vec3(harbour.x, 0, harbour.z));
+        }
+        if (swimAt < 0 && ship->MAX_SPEED == AdditionalGuestManager::kSwimSpeed && wander->IsWandering()) {
+          swimAt = t;
+          staleLegAtSwim = ship->movingOrder().HasOrder;
+        }
         if (callableAt < 0 && !creature->isRunning()) callableAt = t;
         return callableAt >= 0;
       },
@@ -198,7 +211,9 @@ TEST_F(ParkLifeTest, ACallBringsThreeVipVisitorsOnTheTimelineAndTheyPayTheVipEnt
   for (auto& [k, t] : vipSeen) times.push_back(t);
   std::sort(times.begin(), times.end());
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(times[static_cast<size_t>(i)], 5.0 + i, 3 * frame) << "visitor " << i;
+  EXPECT_LT(harbourOffset, 1e-3f) << "it surfaced at the harbour";
   EXPECT_NEAR(swimAt, 8.0, 3 * frame);
+  EXPECT_FALSE(staleLegAtSwim) << "the wander it had before the call left no leg behind";
   EXPECT_NEAR(callableAt, 11.0, 4 * frame);
   EXPECT_TRUE(creature->IsCanRoar());
   ASSERT_TRUE(host.RunUntil([&] { return vipPaid == 3; }, 240.0)) << "VIP tickets paid: " << vipPaid;
