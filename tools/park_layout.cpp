@@ -802,8 +802,9 @@ void BuildSeaCreature(Layout& L) {
 // The guard's round by the car park's barrier, and the pearl on the south beach.
 void BuildGuardAndPearl(Layout& L) {
   Graph g;
-  g.Chain({g.Add(0, kBarrierU - 1.2, -27.4), g.Add(1, kBarrierU - 4, -27), g.Add(2, kBarrierU - 4, -33.5),
-           g.Add(3, kBarrierU - 1.2, -33.5), 0});
+  // Round the watch tower, on the park's side of the road in.
+  g.Chain({g.Add(0, kBarrierU - 1.2, -27.4), g.Add(1, kBarrierU - 4.5, -27.4), g.Add(2, kBarrierU - 4.5, -25),
+           g.Add(3, kBarrierU - 1.2, -25), 0});
   L.life.push_back(g.ToObject("SecurityPath", "SecurityPath", 0, 0, kRaised));
   json pearl = Holder("Pearl", 8, -39.5, -0.4);
   pearl["children"].push_back(Piece("Shell", "Sphere", Colour(0.9, 0.85, 0.95), 0, 0.3, 0, 1.6, 0.6, 1.4));

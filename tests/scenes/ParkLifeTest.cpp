@@ -2,6 +2,7 @@
 // pile, the sea creature's VIP visit, the collected figures in their sections, the scenery scenes and
 // the pearl, each on the real park scene.
 #include "constructions/AbstractPlayableConstruction.h"
+#include "constructions/CarParkSecurityBarrier.h"
 #include "constructions/Cashier.h"
 #include "constructions/CrocodileArea.h"
 #include "constructions/MainHouseController.h"
@@ -409,7 +410,7 @@ TEST_F(ParkLifeTest, EachVignettePaysOncePerRunAndIgnoresTapsWhileItRuns) {
   EXPECT_TRUE(crocodile->_fishGroup.Get()->activeSelf()) << "the crocodile's fish stay";
 }
 
-TEST_F(ParkLifeTest, ThePearlOpensWhileTheInvestorOfferIsThereAndTheChickensWander) {
+TEST_F(ParkLifeTest, ThePearlOpensWhileTheInvestorOfferIsThereAndTheChickensAndTheGuardWander) {
   Open();
   auto* pearl = World::Current().FindObjectOfType<pearControl>();
   ASSERT_NE(pearl, nullptr);
@@ -426,16 +427,21 @@ TEST_F(ParkLifeTest, ThePearlOpensWhileTheInvestorOfferIsThereAndTheChickensWand
   EXPECT_EQ(a->CurrentStateName(), "Closed");
   EXPECT_FALSE(pearl->fx.Get()->activeSelf());
 
-  GameObject* hen = Obj("Chicken 1");
-  const Vec3 from = hen->transform()->position();
-  float farthest = 0.f;
-  host.RunUntil(
-      [&] {
-        farthest = std::max(farthest, Math::Distance(hen->transform()->position(), from));
-        return false;
-      },
-      20.0);
-  EXPECT_GT(farthest, 0.5f);
+  // The chickens wander their yard; the guard walks his round once he is on duty.
+  World::Current().FindObjectOfType<CarParkSecurityBarrier>()->ActiveSecurityMan();
+  for (const char* name : {"Chicken 1", "SecurityMan"}) {
+    GameObject* walker = Obj(name);
+    ASSERT_TRUE(walker && walker->activeInHierarchy()) << name;
+    const Vec3 from = walker->transform()->position();
+    float farthest = 0.f;
+    host.RunUntil(
+        [&] {
+          farthest = std::max(farthest, Math::Distance(walker->transform()->position(), from));
+          return false;
+        },
+        20.0);
+    EXPECT_GT(farthest, 0.5f) << name;
+  }
 }
 
 
