@@ -14,6 +14,7 @@
 #include "core/ConstString.h"
 #include "core/EconomyManager.h"
 #include "core/GameDataManager.h"
+#include "core/ParkLifeHooks.h"
 #include "platform/animator/Animator.h"
 #include "platform/audio/AudioToolkit.h"
 #include "platform/bus/MessageBus.h"
@@ -173,6 +174,8 @@ TEST_F(ParkLifeTest, ACallBringsThreeVipVisitorsOnTheTimelineAndTheyPayTheVipEnt
   });
   const int roars = AudioToolkit::Current().PlayCount("Mosasaurus");
   const double t0 = Time::timeAsDouble();
+  std::vector<double> vipBubbles;
+  ParkLifeHooks::bubbleVip = [&](Transform*) { vipBubbles.push_back(Time::timeAsDouble() - t0); };
   MessageBus::Current().Send(ConstString::CallShip, 3);
   MessageBus::Current().Send(ConstString::CallShip, 5);  // a call during the call is dropped
 
@@ -217,12 +220,16 @@ TEST_F(ParkLifeTest, ACallBringsThreeVipVisitorsOnTheTimelineAndTheyPayTheVipEnt
   EXPECT_FALSE(staleLegAtSwim) << "the wander it had before the call left no leg behind";
   EXPECT_NEAR(callableAt, 11.0, 4 * frame);
   EXPECT_TRUE(creature->IsCanRoar());
+  host.Step(2);
+  ASSERT_EQ(vipBubbles.size(), 1u) << "the first visitor's VIP bubble only";
+  EXPECT_NEAR(vipBubbles[0], 11.0, 4 * frame);
   ASSERT_TRUE(host.RunUntil([&] { return vipPaid == 3; }, 240.0)) << "VIP tickets paid: " << vipPaid;
   for (Guest* g : World::Current().FindObjectsOfType<Guest>())
     if (g->IsVipGuest()) {
       EXPECT_LT(g->MAX_SPEED, 1.5f * EconomyManager::GetSpeedMove(true) - 1e-3f)
           << "the check-in gave the VIP visitor its normal speed back";
     }
+  ParkLifeHooks::bubbleVip = nullptr;
 }
 
 TEST_F(ParkLifeTest, ACallWithNoVisitorsStillSurfacesAndATapRoarsOnlyWhenAllowed) {
