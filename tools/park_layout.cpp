@@ -606,13 +606,19 @@ json Hidden(json o) {
 // The main house by the exit walk, its cashier and the house's two footpath nodes (the door and the
 // cashier's waiting place, the ids the house uses by default).
 void BuildMainHouse(Layout& L) {
-  constexpr int kDoor = 489, kWait = 490;
+  constexpr int kDoor = 489, kWait = 490, kTurn = 491;
   Graph& g = L.guests;
   g.Add(kDoor, 23, -17, 90);
   g.Add(kWait, 25, -21, 0);
-  g.Link2(kDoor, GuestNodeAt(g, 18, kRows[0] - 7));
-  g.Link2(kDoor, 31);
+  // Where the house's walk leaves the exit walk.
+  g.Add(kTurn, 18, -17);
+  g.Link2(kTurn, GuestNodeAt(g, 18, kRows[0] - 7));
+  g.Link2(kTurn, 31);
+  g.Link2(kTurn, kDoor);
   g.Link2(kDoor, kWait);
+  const json path = Colour(0.86, 0.78, 0.6);
+  L.park.push_back(Ribbon("HouseWalk", path, 18, -17, 23, -17, 1.4, 0.0));
+  L.park.push_back(Ribbon("CashierWalk", path, 23, -17, 25, -21, 1.2, 0.0));
   json house = Holder("MainHouse", 27, -17, 0);
   house["children"].push_back(Piece("Walls", "Box", Colour(0.9, 0.82, 0.7), 0, 1.5, 0, 5, 3, 4.5));
   house["children"].push_back(Piece("Roof", "Box", Colour(0.7, 0.25, 0.2), 0, 3.3, 0, 5.6, 0.6, 5));
@@ -705,28 +711,28 @@ void BuildChickenStore(Layout& L) {
 // (5), walks to its store (8), rows back and feeds the crocodile (9) on the beach.
 void BuildCrocodileArea(Layout& L) {
   Graph g;
-  g.Chain({g.Add(9, -34, 40), g.Add(1, -30, 39.5), g.Add(2, -27, 40.5), g.Add(3, -27, 45), g.Add(4, -27, 50),
+  g.Chain({g.Add(9, -34, 39.2), g.Add(1, -30, 39), g.Add(2, -27, 42), g.Add(3, -27, 46), g.Add(4, -27, 50),
            g.Add(5, -27, 54.5), g.Add(6, -27, 56), g.Add(8, -27, 58)});
   L.life.push_back(PlainGraph(g, "CrocodileWay", kRaised));
   L.park.push_back(ShapeObject("StoreIslet", "Plane", Colour(0.93, 0.85, 0.6), -27, 58, -0.2, 8, 0, 7));
   L.park.push_back(ShapeObject("IsletStore", "Box", Colour(0.6, 0.5, 0.75), -27, 60, 1, 3, 2, 2.5));
-  json area = ShapeObject("CrocodileArea", "Box", Colour(0.45, 0.6, 0.3), -34, 41.5, 0.3, 3.5, 0.6, 2);
+  json area = ShapeObject("CrocodileArea", "Box", Colour(0.45, 0.6, 0.3), -34, 39.8, 0.3, 3.5, 0.6, 2);
   area["components"].push_back(json{{"type", "BoxCollider"}, {"size", json::array({6, 4, 5})}});
   L.park.push_back(std::move(area));
-  L.park.push_back(ShapeObject("Crocodile", "Box", Colour(0.3, 0.45, 0.25), -34, 42, 0.7, 3, 0.5, 0.9));
-  L.park.push_back(Hidden(ShapeObject("CrocodileFish", "Box", Colour(0.75, 0.8, 0.85), -34, 41, 0.75, 0.8, 0.2, 0.5)));
-  L.park.push_back(Hidden(ShapeObject("CrocodileSymbol", "Sphere", Colour(1, 0.85, 0.2), -34, 41.5, 2.8, 0.8, 0.8, 0.8)));
-  json man = Figure("CrocodileMan", Colour(0.55, 0.3, 0.3), -30, 39.5, kRaised);
+  L.park.push_back(ShapeObject("Crocodile", "Box", Colour(0.3, 0.45, 0.25), -34, 40.3, 0.7, 3, 0.5, 0.9));
+  L.park.push_back(Hidden(ShapeObject("CrocodileFish", "Box", Colour(0.75, 0.8, 0.85), -34, 39.4, 0.75, 0.8, 0.2, 0.5)));
+  L.park.push_back(Hidden(ShapeObject("CrocodileSymbol", "Sphere", Colour(1, 0.85, 0.2), -34, 39.8, 2.8, 0.8, 0.8, 0.8)));
+  json man = Figure("CrocodileMan", Colour(0.55, 0.3, 0.3), -30, 39, kRaised);
   man["children"].push_back(Point("BubblePos", 0, 2.6, 0));
   man["children"].push_back(Hidden(Piece("Creel", "Cylinder", Colour(0.6, 0.45, 0.25), -0.45, 0.8, 0, 0.5, 0.5, 0.5)));
   man["children"].push_back(Hidden(Piece("FishOfMan", "Box", Colour(0.75, 0.8, 0.85), 0.45, 1, 0, 0.2, 0.2, 0.6)));
   L.park.push_back(std::move(man));
-  json boat = Holder("CrocodileBoat", -27, 40.5, -0.6);
+  json boat = Holder("CrocodileBoat", -27, 42, -0.6);
   boat["children"].push_back(Piece("Hull", "Box", Colour(0.55, 0.35, 0.2), 0, 0.3, 0, 1.4, 0.6, 3));
   boat["children"].push_back(Hidden(Piece("Creel", "Cylinder", Colour(0.6, 0.45, 0.25), 0, 0.8, -0.8, 0.5, 0.5, 0.5)));
   boat["children"].push_back(Hidden(Piece("FishOnBoat", "Box", Colour(0.75, 0.8, 0.85), 0, 0.7, 0.6, 0.5, 0.2, 0.7)));
   L.park.push_back(std::move(boat));
-  L.park.push_back(Holder("CrocodileMoneyFx", -34, 42, 1));
+  L.park.push_back(Holder("CrocodileMoneyFx", -34, 40.3, 1));
   L.nodes["crocodileArea"] = json{{"object", "CrocodileArea"}, {"graph", "CrocodileWay"}, {"man", "CrocodileMan"},
                                   {"boat", "CrocodileBoat"}, {"bubble", "BubblePos"}, {"fishGroup", "CrocodileFish"},
                                   {"itemSymbol", "CrocodileSymbol"}, {"effect", "CrocodileMoneyFx"},
@@ -737,7 +743,7 @@ void BuildCrocodileArea(Layout& L) {
 // store door 11, the store 15 and three fishing spots), the wife walks her own (home 14, meeting 12).
 void BuildFishingTrip(Layout& L) {
   Graph g;
-  g.Chain({g.Add(15, 48, -1.5), g.Add(11, 48, -5), g.Add(10, 51, -6), g.Add(0, 54.5, -6)});
+  g.Chain({g.Add(15, 48, -1.5), g.Add(11, 48, -5), g.Add(10, 53, -6), g.Add(0, 56.5, -6)});
   const int spots[3] = {20, 21, 22};
   g.Add(20, 62, -12);
   g.Add(21, 67, -2);
@@ -759,7 +765,7 @@ void BuildFishingTrip(Layout& L) {
   json wife = Figure("WomanWife", Colour(0.85, 0.35, 0.55), 46, 3, kRaised);
   wife["children"].push_back(Point("BubblePos", 0, 2.6, 0));
   L.park.push_back(std::move(wife));
-  json boat = Holder("FishingBoat", 54.5, -6, -0.6);
+  json boat = Holder("FishingBoat", 56.5, -6, -0.6);
   boat["children"].push_back(Piece("Hull", "Box", Colour(0.5, 0.3, 0.2), 0, 0.3, 0, 1.4, 0.6, 3));
   boat["children"].push_back(Hidden(Piece("FishOnBoat", "Box", Colour(0.6, 0.45, 0.25), 0, 0.7, -0.8, 0.6, 0.3, 0.6)));
   json fish = json::array();
@@ -806,8 +812,9 @@ void BuildSeaCreature(Layout& L) {
 // The guard's round by the car park's barrier, and the pearl on the south beach.
 void BuildGuardAndPearl(Layout& L) {
   Graph g;
-  g.Chain({g.Add(0, kBarrierU - 1.2, -27.4), g.Add(1, kBarrierU - 4, -27), g.Add(2, kBarrierU - 4, -33.5),
-           g.Add(3, kBarrierU - 1.2, -33.5), 0});
+  // Round the watch tower, on the park's side of the road in.
+  g.Chain({g.Add(0, kBarrierU - 1.2, -27.4), g.Add(1, kBarrierU - 4.5, -27.4), g.Add(2, kBarrierU - 4.5, -25),
+           g.Add(3, kBarrierU - 1.2, -25), 0});
   L.life.push_back(g.ToObject("SecurityPath", "SecurityPath", 0, 0, kRaised));
   json pearl = Holder("Pearl", 8, -39.5, -0.4);
   pearl["children"].push_back(Piece("Shell", "Sphere", Colour(0.9, 0.85, 0.95), 0, 0.3, 0, 1.6, 0.6, 1.4));

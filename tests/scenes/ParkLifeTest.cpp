@@ -2,6 +2,7 @@
 // pile, the sea creature's VIP visit, the collected figures in their sections, the scenery scenes and
 // the pearl, each on the real park scene.
 #include "constructions/AbstractPlayableConstruction.h"
+#include "constructions/CarParkSecurityBarrier.h"
 #include "constructions/Cashier.h"
 #include "constructions/CrocodileArea.h"
 #include "constructions/MainHouseController.h"
@@ -13,6 +14,7 @@
 #include "core/ConstString.h"
 #include "core/EconomyManager.h"
 #include "core/GameDataManager.h"
+#include "core/ParkLifeHooks.h"
 #include "platform/animator/Animator.h"
 #include "platform/audio/AudioToolkit.h"
 #include "platform/bus/MessageBus.h"
@@ -163,18 +165,26 @@ TEST_F(ParkLifeTest, ACallBringsThreeVipVisitorsOnTheTimelineAndTheyPayTheVipEnt
   auto* ship = creature->gameObject()->GetComponent<Ship>();
   auto* wander = creature->gameObject()->GetComponent<RandomMoveGraphaway>();
   ASSERT_TRUE(host.RunUntil([&] { return ship->speed > 1.f; }, 20.0)) << "the creature swims round the island";
+  // Called while it rests at a node of its round, its pause still under way.
+  ASSERT_TRUE(host.RunUntil([&] { return ship->waypoints.empty(); }, 120.0));
+  host.Step();
   int vipPaid = 0;
   MessageBus::Current().AddListener(ConstString::BuyTicket + "ENTRANCE_TICKETS", [&](const Message& m) {
     if (auto p = m.Get<std::tuple<bool>>(); p && std::get<0>(*p)) ++vipPaid;
   });
   const int roars = AudioToolkit::Current().PlayCount("Mosasaurus");
   const double t0 = Time::timeAsDouble();
+  std::vector<double> vipBubbles;
+  ParkLifeHooks::bubbleVip = [&](Transform*) { vipBubbles.push_back(Time::timeAsDouble() - t0); };
   MessageBus::Current().Send(ConstString::CallShip, 3);
   MessageBus::Current().Send(ConstString::CallShip, 5);  // a call during the call is dropped
 
   std::map<uint64_t, double> vipSeen;  // visitor -> when it stood ashore as a VIP
   double roarAt = -1, swimAt = -1, callableAt = -1;
+  bool staleLegAtSwim = true;
+  float harbourOffset = -1.f;
   const Vec3 stop = creature->transform()->position();
+  const Vec3 harbour = ship->_graphway.Get()->GetNodePositon(creature->harborNode);
   ASSERT_TRUE(host.RunUntil(
       [&] {
         const double t = Time::timeAsDouble() - t0;
@@ -186,7 +196,14 @@ TEST_F(ParkLifeTest, ACallBringsThreeVipVisitorsOnTheTimelineAndTheyPayTheVipEnt
         if (roarAt < 0 && AudioToolkit::Current().PlayCount("Mosasaurus") > roars) roarAt = t;
         for (Guest* g : World::Current().FindObjectsOfType<Guest>())
           if (g->IsVipGuest() && !vipSeen.count(g->InstanceKey())) vipSeen[g->InstanceKey()] = t;
-        if (swimAt < 0 && ship->MAX_SPEED == AdditionalGuestManager::kSwimSpeed && wander->IsWandering()) swimAt = t;
+        if (harbourOffset < 0 && t >= 4.0) {
+          const Vec3 now = creature->transform()->position();
+          harbourOffset = Math::Distance(Vec3(now.x, 0, now.z), Vec3(harbour.x, 0, harbour.z));
+        }
+        if (swimAt < 0 && ship->MAX_SPEED == AdditionalGuestManager::kSwimSpeed && wander->IsWandering()) {
+          swimAt = t;
+          staleLegAtSwim = ship->movingOrder().HasOrder;
+        }
         if (callableAt < 0 && !creature->isRunning()) callableAt = t;
         return callableAt >= 0;
       },
@@ -198,15 +215,21 @@ TEST_F(ParkLifeTest, ACallBringsThreeVipVisitorsOnTheTimelineAndTheyPayTheVipEnt
   for (auto& [k, t] : vipSeen) times.push_back(t);
   std::sort(times.begin(), times.end());
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(times[static_cast<size_t>(i)], 5.0 + i, 3 * frame) << "visitor " << i;
+  EXPECT_LT(harbourOffset, 1e-3f) << "it surfaced at the harbour";
   EXPECT_NEAR(swimAt, 8.0, 3 * frame);
+  EXPECT_FALSE(staleLegAtSwim) << "the wander it had before the call left no leg behind";
   EXPECT_NEAR(callableAt, 11.0, 4 * frame);
   EXPECT_TRUE(creature->IsCanRoar());
+  host.Step(2);
+  ASSERT_EQ(vipBubbles.size(), 1u) << "the first visitor's VIP bubble only";
+  EXPECT_NEAR(vipBubbles[0], 11.0, 4 * frame);
   ASSERT_TRUE(host.RunUntil([&] { return vipPaid == 3; }, 240.0)) << "VIP tickets paid: " << vipPaid;
   for (Guest* g : World::Current().FindObjectsOfType<Guest>())
     if (g->IsVipGuest()) {
       EXPECT_LT(g->MAX_SPEED, 1.5f * EconomyManager::GetSpeedMove(true) - 1e-3f)
           << "the check-in gave the VIP visitor its normal speed back";
     }
+  ParkLifeHooks::bubbleVip = nullptr;
 }
 
 TEST_F(ParkLifeTest, ACallWithNoVisitorsStillSurfacesAndATapRoarsOnlyWhenAllowed) {
@@ -394,7 +417,7 @@ TEST_F(ParkLifeTest, EachVignettePaysOncePerRunAndIgnoresTapsWhileItRuns) {
   EXPECT_TRUE(crocodile->_fishGroup.Get()->activeSelf()) << "the crocodile's fish stay";
 }
 
-TEST_F(ParkLifeTest, ThePearlOpensWhileTheInvestorOfferIsThereAndTheChickensWander) {
+TEST_F(ParkLifeTest, ThePearlOpensWhileTheInvestorOfferIsThereAndTheChickensAndTheGuardWander) {
   Open();
   auto* pearl = World::Current().FindObjectOfType<pearControl>();
   ASSERT_NE(pearl, nullptr);
@@ -411,16 +434,21 @@ TEST_F(ParkLifeTest, ThePearlOpensWhileTheInvestorOfferIsThereAndTheChickensWand
   EXPECT_EQ(a->CurrentStateName(), "Closed");
   EXPECT_FALSE(pearl->fx.Get()->activeSelf());
 
-  GameObject* hen = Obj("Chicken 1");
-  const Vec3 from = hen->transform()->position();
-  float farthest = 0.f;
-  host.RunUntil(
-      [&] {
-        farthest = std::max(farthest, Math::Distance(hen->transform()->position(), from));
-        return false;
-      },
-      20.0);
-  EXPECT_GT(farthest, 0.5f);
+  // The chickens wander their yard; the guard walks his round once he is on duty.
+  World::Current().FindObjectOfType<CarParkSecurityBarrier>()->ActiveSecurityMan();
+  for (const char* name : {"Chicken 1", "SecurityMan"}) {
+    GameObject* walker = Obj(name);
+    ASSERT_TRUE(walker && walker->activeInHierarchy()) << name;
+    const Vec3 from = walker->transform()->position();
+    float farthest = 0.f;
+    host.RunUntil(
+        [&] {
+          farthest = std::max(farthest, Math::Distance(walker->transform()->position(), from));
+          return false;
+        },
+        20.0);
+    EXPECT_GT(farthest, 0.5f) << name;
+  }
 }
 
 
