@@ -25,7 +25,9 @@
 #include "window/XvfbDisplay.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -33,8 +35,33 @@
 #include <ostream>
 #include <string>
 
+// The system's GL driver and D-Bus keep a few allocations until the process ends, and the driver is
+// unloaded with the last GL window, which leaves the leak checker of the sanitizer build only nameless
+// frames. The libraries are pinned (below) and what they keep is not counted as ours.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\nleak:swrast_dri.so\nleak:libGLX_mesa.so\nleak:libEGL_mesa.so\nleak:libLLVM\n"
+         "leak:libglapi.so\nleak:libGLdispatch.so\n";
+}
+#endif
+
 namespace cretacea {
 namespace {
+
+// Keeps the GL driver's libraries loaded once a context has brought them in.
+void PinGraphicsLibraries() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const std::string name = info->dlpi_name ? info->dlpi_name : "";
+        for (const char* part : {"dri", "mesa", "LLVM", "glapi", "GLdispatch", "libGL", "libEGL", "dbus"})
+          if (name.find(part) != std::string::npos) {
+            dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            break;
+          }
+        return 0;
+      },
+      nullptr);
+}
 
 constexpr int kW = 180, kH = 320;
 // Regions compared: their mean colours may differ this much per channel (edges fall a pixel apart
@@ -154,6 +181,7 @@ class GlWindowTest : public ::testing::Test {
     for (const LogLine& line : log.Lines()) said += line.text + "\n";
     ASSERT_TRUE(opened) << said;
     if (!window->gpu()) GTEST_SKIP() << "no GL context could be made on the virtual display: " << said;
+    PinGraphicsLibraries();
   }
   void TearDown() override {
     window.reset();
