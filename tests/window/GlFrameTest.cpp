@@ -21,6 +21,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprites.h"
+#include "platform/window/OverlayText.h"
 #include "platform/window/UiRasterizer.h"
 #include "window/XvfbDisplay.h"
 
@@ -34,6 +35,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 // The system's GL driver and D-Bus keep a few allocations until the process ends, and the driver is
 // unloaded with the last GL window, which leaves the leak checker of the sanitizer build only nameless
@@ -238,6 +240,27 @@ TEST_P(GlFrameMatchTest, TheGpuDrawsTheSceneAsTheSoftwareDoes) {
   ASSERT_EQ(shown.height(), software.height());
   const Comparison diff = CompareRegions(shown, software);
   EXPECT_LE(diff.worst, kRegionTolerance) << "the region at column " << diff.x << ", row " << diff.row;
+}
+
+TEST_F(GlWindowTest, TheCornerTextStandsInForTheHudUntilAScreenCanvasIsDrawn) {
+  BuildPark(true);
+  window->SetOverlayText([] { return std::vector<std::string>{"<sprite=0> 12.5 k", "Visitors 42"}; });
+  host.Step();
+  ASSERT_TRUE(window->Frame());
+  PixelBuffer shown, software;
+  ASSERT_TRUE(window->ReadPixels(shown));
+  window->renderer().Raster(window->lastFrame().park, software);
+  PixelBuffer bare = software;
+  OverlayText::Draw(software, {"<sprite=0> 12.5 k", "Visitors 42"});
+  const Comparison diff = CompareRegions(shown, software);
+  EXPECT_LE(diff.worst, kRegionTolerance) << "the region at column " << diff.x << ", row " << diff.row;
+
+  // With the HUD drawn the corner shows the park again.
+  CreateObject("Hud")->AddComponent<Canvas>();
+  host.Step();
+  ASSERT_TRUE(window->Frame());
+  ASSERT_TRUE(window->ReadPixels(shown));
+  EXPECT_LE(CompareRegions(shown, bare).worst, kRegionTolerance);
 }
 
 TEST_F(GlWindowTest, AResizedWindowKeepsTheInterfaceInsideAndTheParkFramed) {

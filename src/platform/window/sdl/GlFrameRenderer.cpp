@@ -351,6 +351,10 @@ unsigned GlFrameRenderer::TextureFor(TextureId id) {
 void GlFrameRenderer::Draw(const FrameDescription& frame, int width, int height, const PixelBuffer* overlay) {
   if (!ready_ || width < 1 || height < 1) return;
   Gl& g = *gl_;
+  // Textures that changed go up before anything is drawn: the driver would otherwise have to finish
+  // the frame so far before it may change a texture that frame reads.
+  commandTextures_.clear();
+  for (const UiDrawCmd& cmd : frame.ui.commands) commandTextures_.push_back(TextureFor(cmd.texture));
   g.Viewport(0, 0, width, height);
   g.Disable(GL_SCISSOR_TEST);
   const Rgba8 bg = frame.park.background;
@@ -482,7 +486,7 @@ void GlFrameRenderer::DrawInterface(const UiDrawList& list, int width, int heigh
       warnedIndices_ = true;
       continue;
     }
-    const unsigned texture = TextureFor(cmd.texture);
+    const unsigned texture = commandTextures_[static_cast<size_t>(&cmd - list.commands.data())];
     if (!texture) continue;
     if (const GLuint wanted = texture == white_ ? g.flatProgram : g.uiProgram; wanted != program) {
       g.UseProgram(wanted);
