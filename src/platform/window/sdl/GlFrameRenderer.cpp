@@ -96,7 +96,8 @@ in vec4 vColor;
 out vec4 outColor;
 void main() { outColor = vColor; }
 )";
-// The interface: pixels with the origin top-left, premultiplied texels times the vertex colour.
+// The interface: pixels with the origin top-left, premultiplied texels times the premultiplied vertex
+// colour (the same as the straight texel times the straight colour, premultiplied).
 constexpr const char* kUiVertex = R"(
 uniform vec2 uScreen;
 in vec2 aPos;
@@ -116,8 +117,7 @@ in vec2 vUv;
 in vec4 vColor;
 out vec4 outColor;
 void main() {
-  vec4 t = texture(uTexture, vUv);
-  outColor = vec4(t.rgb * vColor.rgb, t.a) * vColor.a;
+  outColor = texture(uTexture, vUv) * vColor;
 }
 )";
 // Untextured interface colour (the white texture): no texel to fetch, which the CPU drivers feel most.
@@ -125,7 +125,7 @@ constexpr const char* kFlatFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 out vec4 outColor;
-void main() { outColor = vec4(vColor.rgb * vColor.a, vColor.a); }
+void main() { outColor = vColor; }
 )";
 
 // Premultiplied copies: bilinear filtering of premultiplied texels is the software rasterizer's
@@ -462,8 +462,18 @@ void GlFrameRenderer::DrawInterface(const UiDrawList& list, int width, int heigh
   g.ActiveTexture(GL_TEXTURE0);
   g.BindVertexArray(g.uiVao);
   g.BindBuffer(GL_ARRAY_BUFFER, g.uiVbo);
-  g.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
-               list.vertices.data(), GL_STREAM_DRAW);
+  // Colours go up premultiplied, so the shaders are the plainest modulation the drivers know.
+  uiVertices_.resize(list.vertices.size());
+  for (size_t i = 0; i < list.vertices.size(); ++i) {
+    UiVertex v = list.vertices[i];
+    const unsigned a = v.color.a;
+    v.color.r = static_cast<uint8_t>((v.color.r * a + 127) / 255);
+    v.color.g = static_cast<uint8_t>((v.color.g * a + 127) / 255);
+    v.color.b = static_cast<uint8_t>((v.color.b * a + 127) / 255);
+    uiVertices_[i] = v;
+  }
+  g.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)), uiVertices_.data(),
+               GL_STREAM_DRAW);
   g.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
                list.indices.data(), GL_STREAM_DRAW);
   g.Enable(GL_BLEND);
