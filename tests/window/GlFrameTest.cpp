@@ -21,6 +21,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprites.h"
+#include "platform/ui/UiTextures.h"
 #include "platform/window/OverlayText.h"
 #include "platform/window/UiRasterizer.h"
 #include "window/XvfbDisplay.h"
@@ -238,6 +239,29 @@ TEST_P(GlFrameMatchTest, TheGpuDrawsTheSceneAsTheSoftwareDoes) {
   UiRasterizer().Draw(frame.ui, software);
   ASSERT_EQ(shown.width(), software.width());
   ASSERT_EQ(shown.height(), software.height());
+  const Comparison diff = CompareRegions(shown, software);
+  EXPECT_LE(diff.worst, kRegionTolerance) << "the region at column " << diff.x << ", row " << diff.row;
+}
+
+TEST_F(GlWindowTest, ATextureIsUploadedAgainWhenItsPixelsChange) {
+  BuildInterface();
+  host.Step();
+  ASSERT_TRUE(window->Frame());
+  const Sprite* coin = Sprites::Find("Coin");
+  ASSERT_NE(coin, nullptr);
+  UiTexture* t = UiTextures::Get(coin->texture);
+  ASSERT_NE(t, nullptr);
+  for (size_t i = 0; i < t->rgba.size(); i += 4) {
+    t->rgba[i] = 0;
+    t->rgba[i + 1] = 0;
+    t->rgba[i + 2] = 255;
+  }
+  UiTextures::Touch(coin->texture);
+  ASSERT_TRUE(window->Frame());
+  PixelBuffer shown, software;
+  ASSERT_TRUE(window->ReadPixels(shown));
+  window->renderer().Raster(window->lastFrame().park, software);
+  UiRasterizer().Draw(window->lastFrame().ui, software);
   const Comparison diff = CompareRegions(shown, software);
   EXPECT_LE(diff.worst, kRegionTolerance) << "the region at column " << diff.x << ", row " << diff.row;
 }
