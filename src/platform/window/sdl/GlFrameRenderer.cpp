@@ -80,6 +80,9 @@ struct GlFrameRenderer::Gl {
 
 namespace {
 
+// The share of the depth range the park's faces spread over, from 0 (nearest).
+constexpr double kDepthSpan = 0.98;
+
 // The park: corners in screen pixels (origin bottom-left) with a depth already in 0..1, flat colours.
 constexpr const char* kParkVertex = R"(
 uniform vec2 uScreen;
@@ -389,7 +392,8 @@ void GlFrameRenderer::DrawPark(const SceneRenderer::Faces& faces) {
     }
   }
   if (!(nearest >= farthest)) return;
-  const double scale = nearest > farthest ? 1.0 / (nearest - farthest) : 0.0;
+  // The farthest face ends short of 1, the cleared depth, which "less" would refuse it.
+  const double scale = nearest > farthest ? kDepthSpan / (nearest - farthest) : 0.0;
   parkVertices_.clear();
   parkIndices_.clear();
   translucent_.clear();
