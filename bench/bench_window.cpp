@@ -1,8 +1,8 @@
 // The window's frame at the phone's full size (1080x1920) on a virtual X display: the first island with
 // every attraction built after ten minutes of play, the HUD and one open attraction popup; drawn through
 // OpenGL (Mesa's CPU driver under Xvfb) and, for comparison, on SDL's renderer with the park filled in
-// software. Reports frames per second of wall time and the main thread's CPU time per frame
-// (and the whole process's, which includes the driver's drawing threads).
+// software (built only with the window host). Reports frames per second of wall time and the main
+// thread's CPU time per frame (and the whole process's, which includes the driver's drawing threads).
 #include "OpenPark.h"
 #include "core/ConstructionType.h"
 #include "core/GameDataManager.h"
@@ -20,8 +20,10 @@
 #include "platform/text/FontTextEngine.h"
 #define CRETACEA_HAS_FONT_ENGINE 1
 #endif
+#if CRETACEA_HAS_WINDOW
 #include "platform/window/sdl/WindowHost.h"
 #include "window/XvfbDisplay.h"
+#endif
 
 #include <benchmark/benchmark.h>
 
@@ -34,6 +36,7 @@
 namespace cretacea {
 namespace {
 
+#if CRETACEA_HAS_WINDOW
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kPlaySeconds = 600.0;
 constexpr int kWidth = 1080, kHeight = 1920;
@@ -133,6 +136,7 @@ void BM_WindowFrameFullSize(benchmark::State& state) {
     setenv("DISPLAY", saved.c_str(), 1);
 }
 BENCHMARK(BM_WindowFrameFullSize)->ArgName("gpu")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+#endif
 
 }  // namespace
 }  // namespace cretacea
@@ -142,7 +146,9 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+#if CRETACEA_HAS_WINDOW
   // The park's objects go with a reset engine, not in the order statics happen to die at exit.
   cretacea::thePark.reset();
+#endif
   return 0;
 }

@@ -21,20 +21,50 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprites.h"
+#include "platform/ui/UiTextures.h"
+#include "platform/window/OverlayText.h"
 #include "platform/window/UiRasterizer.h"
 #include "window/XvfbDisplay.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
+
+// The system's GL driver and D-Bus keep a few allocations until the process ends, and the driver is
+// unloaded with the last GL window, which leaves the leak checker of the sanitizer build only nameless
+// frames. The libraries are pinned (below) and what they keep is not counted as ours.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\nleak:swrast_dri.so\nleak:libGLX_mesa.so\nleak:libEGL_mesa.so\nleak:libLLVM\n"
+         "leak:libglapi.so\nleak:libGLdispatch.so\n";
+}
+#endif
 
 namespace cretacea {
 namespace {
+
+// Keeps the GL driver's libraries loaded once a context has brought them in.
+void PinGraphicsLibraries() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const std::string name = info->dlpi_name ? info->dlpi_name : "";
+        for (const char* part : {"dri", "mesa", "LLVM", "glapi", "GLdispatch", "libGL", "libEGL", "dbus"})
+          if (name.find(part) != std::string::npos) {
+            dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            break;
+          }
+        return 0;
+      },
+      nullptr);
+}
 
 constexpr int kW = 180, kH = 320;
 // Regions compared: their mean colours may differ this much per channel (edges fall a pixel apart
@@ -154,6 +184,7 @@ class GlWindowTest : public ::testing::Test {
     for (const LogLine& line : log.Lines()) said += line.text + "\n";
     ASSERT_TRUE(opened) << said;
     if (!window->gpu()) GTEST_SKIP() << "no GL context could be made on the virtual display: " << said;
+    PinGraphicsLibraries();
   }
   void TearDown() override {
     window.reset();
@@ -210,6 +241,50 @@ TEST_P(GlFrameMatchTest, TheGpuDrawsTheSceneAsTheSoftwareDoes) {
   ASSERT_EQ(shown.height(), software.height());
   const Comparison diff = CompareRegions(shown, software);
   EXPECT_LE(diff.worst, kRegionTolerance) << "the region at column " << diff.x << ", row " << diff.row;
+}
+
+TEST_F(GlWindowTest, ATextureIsUploadedAgainWhenItsPixelsChange) {
+  BuildInterface();
+  host.Step();
+  ASSERT_TRUE(window->Frame());
+  const Sprite* coin = Sprites::Find("Coin");
+  ASSERT_NE(coin, nullptr);
+  UiTexture* t = UiTextures::Get(coin->texture);
+  ASSERT_NE(t, nullptr);
+  for (size_t i = 0; i < t->rgba.size(); i += 4) {
+    t->rgba[i] = 0;
+    t->rgba[i + 1] = 0;
+    t->rgba[i + 2] = 255;
+  }
+  UiTextures::Touch(coin->texture);
+  ASSERT_TRUE(window->Frame());
+  PixelBuffer shown, software;
+  ASSERT_TRUE(window->ReadPixels(shown));
+  window->renderer().Raster(window->lastFrame().park, software);
+  UiRasterizer().Draw(window->lastFrame().ui, software);
+  const Comparison diff = CompareRegions(shown, software);
+  EXPECT_LE(diff.worst, kRegionTolerance) << "the region at column " << diff.x << ", row " << diff.row;
+}
+
+TEST_F(GlWindowTest, TheCornerTextStandsInForTheHudUntilAScreenCanvasIsDrawn) {
+  BuildPark(true);
+  window->SetOverlayText([] { return std::vector<std::string>{"<sprite=0> 12.5 k", "Visitors 42"}; });
+  host.Step();
+  ASSERT_TRUE(window->Frame());
+  PixelBuffer shown, software;
+  ASSERT_TRUE(window->ReadPixels(shown));
+  window->renderer().Raster(window->lastFrame().park, software);
+  PixelBuffer bare = software;
+  OverlayText::Draw(software, {"<sprite=0> 12.5 k", "Visitors 42"});
+  const Comparison diff = CompareRegions(shown, software);
+  EXPECT_LE(diff.worst, kRegionTolerance) << "the region at column " << diff.x << ", row " << diff.row;
+
+  // With the HUD drawn the corner shows the park again.
+  CreateObject("Hud")->AddComponent<Canvas>();
+  host.Step();
+  ASSERT_TRUE(window->Frame());
+  ASSERT_TRUE(window->ReadPixels(shown));
+  EXPECT_LE(CompareRegions(shown, bare).worst, kRegionTolerance);
 }
 
 TEST_F(GlWindowTest, AResizedWindowKeepsTheInterfaceInsideAndTheParkFramed) {

@@ -1,7 +1,8 @@
 // One frame as the engine describes it to whoever draws it: the park's lit faces as the camera sees
 // them and the interface's draw list, at the screen's size. Both backends draw the same description:
 // the software one (screenshots, benchmarks) fills the faces and rasterizes the list into a pixel
-// buffer; the window fills the faces in software and draws the list with SDL's renderer.
+// buffer; the window draws both through OpenGL (or, without a GL context, fills the faces in software
+// and draws the list with SDL's renderer).
 #pragma once
 
 #include "platform/ui/UiDrawList.h"

@@ -80,6 +80,9 @@ struct GlFrameRenderer::Gl {
 
 namespace {
 
+// The share of the depth range the park's faces spread over, from 0 (nearest).
+constexpr double kDepthSpan = 0.98;
+
 // The park: corners in screen pixels (origin bottom-left) with a depth already in 0..1, flat colours.
 constexpr const char* kParkVertex = R"(
 uniform vec2 uScreen;
@@ -96,7 +99,8 @@ in vec4 vColor;
 out vec4 outColor;
 void main() { outColor = vColor; }
 )";
-// The interface: pixels with the origin top-left, premultiplied texels times the vertex colour.
+// The interface: pixels with the origin top-left, premultiplied texels times the premultiplied vertex
+// colour (the same as the straight texel times the straight colour, premultiplied).
 constexpr const char* kUiVertex = R"(
 uniform vec2 uScreen;
 in vec2 aPos;
@@ -116,8 +120,7 @@ in vec2 vUv;
 in vec4 vColor;
 out vec4 outColor;
 void main() {
-  vec4 t = texture(uTexture, vUv);
-  outColor = vec4(t.rgb * vColor.rgb, t.a) * vColor.a;
+  outColor = texture(uTexture, vUv) * vColor;
 }
 )";
 // Untextured interface colour (the white texture): no texel to fetch, which the CPU drivers feel most.
@@ -125,7 +128,7 @@ constexpr const char* kFlatFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 out vec4 outColor;
-void main() { outColor = vec4(vColor.rgb * vColor.a, vColor.a); }
+void main() { outColor = vColor; }
 )";
 
 // Premultiplied copies: bilinear filtering of premultiplied texels is the software rasterizer's
@@ -351,6 +354,10 @@ unsigned GlFrameRenderer::TextureFor(TextureId id) {
 void GlFrameRenderer::Draw(const FrameDescription& frame, int width, int height, const PixelBuffer* overlay) {
   if (!ready_ || width < 1 || height < 1) return;
   Gl& g = *gl_;
+  // Textures that changed go up before anything is drawn: the driver would otherwise have to finish
+  // the frame so far before it may change a texture that frame reads.
+  commandTextures_.clear();
+  for (const UiDrawCmd& cmd : frame.ui.commands) commandTextures_.push_back(TextureFor(cmd.texture));
   g.Viewport(0, 0, width, height);
   g.Disable(GL_SCISSOR_TEST);
   const Rgba8 bg = frame.park.background;
@@ -385,7 +392,8 @@ void GlFrameRenderer::DrawPark(const SceneRenderer::Faces& faces) {
     }
   }
   if (!(nearest >= farthest)) return;
-  const double scale = nearest > farthest ? 1.0 / (nearest - farthest) : 0.0;
+  // The farthest face ends short of 1, the cleared depth, which "less" would refuse it.
+  const double scale = nearest > farthest ? kDepthSpan / (nearest - farthest) : 0.0;
   parkVertices_.clear();
   parkIndices_.clear();
   translucent_.clear();
@@ -458,8 +466,18 @@ void GlFrameRenderer::DrawInterface(const UiDrawList& list, int width, int heigh
   g.ActiveTexture(GL_TEXTURE0);
   g.BindVertexArray(g.uiVao);
   g.BindBuffer(GL_ARRAY_BUFFER, g.uiVbo);
-  g.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
-               list.vertices.data(), GL_STREAM_DRAW);
+  // Colours go up premultiplied, so the shaders are the plainest modulation the drivers know.
+  uiVertices_.resize(list.vertices.size());
+  for (size_t i = 0; i < list.vertices.size(); ++i) {
+    UiVertex v = list.vertices[i];
+    const unsigned a = v.color.a;
+    v.color.r = static_cast<uint8_t>((v.color.r * a + 127) / 255);
+    v.color.g = static_cast<uint8_t>((v.color.g * a + 127) / 255);
+    v.color.b = static_cast<uint8_t>((v.color.b * a + 127) / 255);
+    uiVertices_[i] = v;
+  }
+  g.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)), uiVertices_.data(),
+               GL_STREAM_DRAW);
   g.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
                list.indices.data(), GL_STREAM_DRAW);
   g.Enable(GL_BLEND);
@@ -482,7 +500,7 @@ void GlFrameRenderer::DrawInterface(const UiDrawList& list, int width, int heigh
       warnedIndices_ = true;
       continue;
     }
-    const unsigned texture = TextureFor(cmd.texture);
+    const unsigned texture = commandTextures_[static_cast<size_t>(&cmd - list.commands.data())];
     if (!texture) continue;
     if (const GLuint wanted = texture == white_ ? g.flatProgram : g.uiProgram; wanted != program) {
       g.UseProgram(wanted);

@@ -76,7 +76,9 @@ class GlFrameRenderer {
   std::vector<ParkVertex> parkVertices_;
   std::vector<uint32_t> parkIndices_;
   std::vector<uint32_t> translucent_;  // faces, in collected order
+  std::vector<UiVertex> uiVertices_;  // the interface's, colours premultiplied
   std::vector<uint8_t> upload_;
+  std::vector<unsigned> commandTextures_;  // the GL texture of each interface command this frame
 };
 
 }  // namespace cretacea
