@@ -189,7 +189,7 @@ void SceneRenderer::Collect(const Camera* camera, Faces& out) {
 int SceneRenderer::BandsFor(int height, int lanes) {
   if (height <= 0) return 0;
   if (lanes <= 1) return 1;
-  // Several bands a lane, so a lane that finishes early takes another (the sky is quick, the park
+  // Several bands a lane, so a lane that finishes early takes another (open sea is quick, the park
   // slow), and not so thin that a face's set-up is repeated over many bands.
   return std::clamp(height / kMinBandRows, 1, lanes * kBandsPerLane);
 }
