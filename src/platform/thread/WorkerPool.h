@@ -24,7 +24,7 @@ class WorkerPool {
   int lanes() const { return static_cast<int>(threads_.size()) + 1; }
 
   // Calls piece(i) once for every i in [0, count), spread over the lanes, and returns when all are done.
-  // Pieces must not depend on each other's order. Runs from several threads at once take turns; a Run
+  // Pieces must not depend on each other's order, and must not throw. Runs from several threads at once take turns; a Run
   // from inside a piece runs its pieces on that thread.
   void Run(int count, const std::function<void(int)>& piece);
 

@@ -108,20 +108,48 @@ void FillTriangle(ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, Rgba8 color
     const int row = h - 1 - py;  // the screen's y runs up, the image's rows down
     uint8_t* pixel = out.data() + (static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(x0)) * 4;
     float* depth = nearness.data() + static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(x0);
-    for (int px = x0; px <= x1; ++px, e0 += step[0], e1 += step[1], e2 += step[2], z += nx, pixel += 4, ++depth) {
-      if (px < inFrom || px > inTo) {
-        if (e0 < 0 || e1 < 0 || e2 < 0) continue;
-        if ((e0 == 0 && !own[0]) || (e1 == 0 && !own[1]) || (e2 == 0 && !own[2])) continue;
-      }
-      const auto zf = static_cast<float>(z);
-      if (zf < *depth) continue;
+    // One pixel: the depth test and the colour. Every pixel steps the edge values and the nearness
+    // by the same additions, in the same order, as one walk over the row.
+    auto shade = [&](const double zAt) {
+      const auto zf = static_cast<float>(zAt);
+      if (zf < *depth) return;
       if (opaque) {
         std::memcpy(pixel, &packed, 4);
         *depth = zf;
       } else {
         PixelBuffer::BlendOver(pixel, color);
       }
+    };
+    auto next = [&] {
+      e0 += step[0];
+      e1 += step[1];
+      e2 += step[2];
+      z += nx;
+      pixel += 4;
+      ++depth;
+    };
+    auto edges = [&] {
+      if (e0 < 0 || e1 < 0 || e2 < 0) return false;
+      return !((e0 == 0 && !own[0]) || (e1 == 0 && !own[1]) || (e2 == 0 && !own[2]));
+    };
+    // Near the edges each pixel is tested; well inside, none is.
+    const int middleFrom = std::max(x0, inFrom), middleTo = std::min(x1, inTo);
+    int px = x0;
+    for (; px <= x1 && px < middleFrom; ++px, next())
+      if (edges()) shade(z);
+    if (opaque) {
+      for (; px <= middleTo; ++px, next()) {
+        const auto zf = static_cast<float>(z);
+        if (!(zf < *depth)) {  // as the test above, also for a nearness that is not a number
+          std::memcpy(pixel, &packed, 4);
+          *depth = zf;
+        }
+      }
+    } else {
+      for (; px <= middleTo; ++px, next()) shade(z);
     }
+    for (; px <= x1; ++px, next())
+      if (edges()) shade(z);
   }
 }
 
@@ -189,7 +217,7 @@ void SceneRenderer::Collect(const Camera* camera, Faces& out) {
 int SceneRenderer::BandsFor(int height, int lanes) {
   if (height <= 0) return 0;
   if (lanes <= 1) return 1;
-  // Several bands a lane, so a lane that finishes early takes another (the sky is quick, the park
+  // Several bands a lane, so a lane that finishes early takes another (open sea is quick, the park
   // slow), and not so thin that a face's set-up is repeated over many bands.
   return std::clamp(height / kMinBandRows, 1, lanes * kBandsPerLane);
 }

@@ -59,7 +59,7 @@ struct Texel {
 // when v does not change along the row (every quad that is not turned).
 struct TexelRows {
   bool finite = false;
-  float wy = 0, below = 0;  // weights of the lower and the upper row
+  float wy = 0, upperWeight = 0;  // weights of the lower row and of the upper one (1 - wy)
   const uint8_t* upper = nullptr;
   const uint8_t* lower = nullptr;
 };
@@ -71,7 +71,7 @@ struct TexelRows {
   const float by = std::floor(fy);
   r.finite = true;
   r.wy = fy - by;
-  r.below = 1 - r.wy;
+  r.upperWeight = 1 - r.wy;
   const int maxY = t.height - 1;
   const int iy = static_cast<int>(std::clamp(by, -1.f, static_cast<float>(maxY)));
   const size_t stride = static_cast<size_t>(t.width) * 4;
@@ -92,8 +92,8 @@ struct TexelRows {
   const size_t x0 = static_cast<size_t>(std::max(ix, 0)) * 4, x1 = static_cast<size_t>(std::min(ix + 1, maxX)) * 4;
   const uint8_t* p[4] = {rows.upper + x0, rows.upper + x1, rows.lower + x0, rows.lower + x1};
   if ((p[0][3] | p[1][3] | p[2][3] | p[3][3]) == 0) return {};  // all clear (round a glyph)
-  const float wy = rows.wy, below = rows.below;
-  const float w[4] = {(1 - wx) * below, wx * below, (1 - wx) * wy, wx * wy};
+  const float wy = rows.wy, up = rows.upperWeight;
+  const float w[4] = {(1 - wx) * up, wx * up, (1 - wx) * wy, wx * wy};
   Texel out;
   if ((p[0][3] & p[1][3] & p[2][3] & p[3][3]) == 255) {
     // All opaque (inside a sprite): a plain weighted mean.
