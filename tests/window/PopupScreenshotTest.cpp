@@ -84,14 +84,19 @@ class PopupScreenshotTest : public test::ParkTest, public ::testing::WithParamIn
     fonts.reset();
   }
 
-  // The frame as the screenshot draws it, written and read back.
-  PixelBuffer Shoot(const fs::path& file) {
+  // The frame as the screenshot draws it.
+  static PixelBuffer Draw() {
     SceneRenderer renderer;
     FrameDescription frame;
     BuildFrame(renderer, frame);
     PixelBuffer image;
     renderer.Raster(frame.park, image);
     UiRasterizer().Draw(frame.ui, image);
+    return image;
+  }
+  // The frame written and read back.
+  PixelBuffer Shoot(const fs::path& file) {
+    const PixelBuffer image = Draw();
     EXPECT_TRUE(PngWriter::Write(image, file)) << file;
     std::string error;
     auto decoded = testing::DecodePngFile(file, &error);
@@ -99,12 +104,14 @@ class PopupScreenshotTest : public test::ParkTest, public ::testing::WithParamIn
     return decoded ? decoded->image : PixelBuffer();
   }
 
-  // The player's tap on the construction, with the camera over it as after a pan.
-  void TapOn(const std::string& name) {
+  // The player's tap on the construction, with the camera over it as after a pan; `before` is the frame
+  // just before the tap.
+  void TapOn(const std::string& name, PixelBuffer& before) {
     GameObject* go = World::Current().Find(name);
     ASSERT_NE(go, nullptr) << name;
     CameraHandler::instance()->transform()->SetPosition(go->transform()->position() + CameraHandler::kLookOffset);
     host.Step();
+    before = Draw();
     ASSERT_TRUE(InputInjector::TapObject(name)) << name;
     host.Step(2);
     host.RunFor(1.0);  // the opening animation
@@ -135,7 +142,8 @@ TEST_P(PopupScreenshotTest, EachPopupOpenedByATapHasEveryGlyphOfItsTexts) {
   const fs::path folder = ShotFolder();
   for (const PopupCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TapOn(c.construction);
+    PixelBuffer before;
+    TapOn(c.construction, before);
     ASSERT_TRUE(c.open()) << "a tap on " << c.construction << " opened its popup";
     GameObject* popup = c.popup();
     ASSERT_NE(popup, nullptr);
@@ -144,6 +152,14 @@ TEST_P(PopupScreenshotTest, EachPopupOpenedByATapHasEveryGlyphOfItsTexts) {
     const PixelBuffer image = Shoot(file);
     ASSERT_EQ(image.width(), 1080);
     ASSERT_EQ(image.height(), 1920);
+    // The popup is drawn over the park: a large part of the screen changed with the tap.
+    int changed = 0;
+    for (int y = 0; y < image.height(); y += 4)
+      for (int x = 0; x < image.width(); x += 4) {
+        const Rgba8 a = before.At(x, y), b = image.At(x, y);
+        changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+      }
+    EXPECT_GT(changed, (image.width() / 4) * (image.height() / 4) / 5) << "the popup covers a fifth of the screen at least";
 
     // Every text on screen, the popup's and the HUD's under it, has a font for each character.
     int shown = 0;

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -96,9 +97,14 @@ TEST_P(QuitSignalTest, TheWindowClosesOnItAsOnItsCloseButton) {
   testing::XvfbDisplay display(540, 960);
   if (!display.ok()) GTEST_SKIP() << "no virtual display: " << display.error();
   if (testing::FindProgram("xdotool").empty()) GTEST_SKIP() << "xdotool is not installed";
+  // The system's display libraries that SDL loads keep a few allocations to the end; in a sanitizer
+  // build they would turn the clean exit into a leak report.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string sanitizer = std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") +
+                                "detect_leaks=0";
   testing::ChildProcess game;
   ASSERT_TRUE(game.Start({CRETACEA_BINARY, "--data-dir", (dir / "data").string()},
-                         {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy", "CRETACEA_WINDOW_SIZE=540x960"},
+                         {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy", "CRETACEA_WINDOW_SIZE=540x960", sanitizer},
                          (dir / "out.txt").string()));
   std::string id;
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
