@@ -24,11 +24,7 @@
 namespace cretacea {
 namespace {
 
-using ui_recipe::Obj;
-using ui_recipe::Rect;
-using ui_recipe::Stretch;
-using ui_recipe::Img;
-using ui_recipe::Text;
+using namespace ui_recipe;
 
 using nlohmann::json;
 
@@ -36,15 +32,6 @@ constexpr Vec4 kDarkText{0.23f, 0.2f, 0.26f, 1.f};
 constexpr float kPanelWidth = 960.f;
 constexpr float kPanelHeight = 1400.f;
 constexpr float kRowHeight = 190.f;
-
-
-
-
-
-
-ComponentRecipe Key(const std::string& key) { return {"LocalizedText", {{"key", key}}}; }
-
-ComponentRecipe ButtonComp() { return {"Button", json::object()}; }
 
 // A green purchase button: the price with a coin, a maximum marker in its place at the end.
 ObjectRecipe PurchaseButton(const std::string& name, const std::string& priceName, const std::string& maxName,
@@ -98,7 +85,7 @@ ObjectRecipe RowRecipe() {
 
 ObjectRecipe PopupRecipe() {
   ObjectRecipe popup = Obj("EntranceTicketInfoPopup", {Stretch()});
-  popup.Child(Obj("BgClosePopup", {Stretch(), {"Image", {{"colour", {0, 0, 0, 0.55}}, {"raycastTarget", true}}}, ButtonComp()}));
+  popup.Child(ui_recipe::DimBackground());
   ObjectRecipe group = Obj("PopupGroup", {Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -40.f}, {kPanelWidth, kPanelHeight}),
                                           {"CanvasGroup", json::object()}, Img(UiSprites::kPanel, true, "Sliced")});
   ObjectRecipe title = Obj("TitleBar", {Rect({0.5f, 1.f}, {0.5f, 0.5f}, {0.f, -10.f}, {kPanelWidth - 120.f, 120.f}),
@@ -106,10 +93,8 @@ ObjectRecipe PopupRecipe() {
   title.components[1].data["colour"] = {0.36, 0.62, 0.95, 1.0};
   title.Child(Obj("TitleTxt", {Stretch(), Text("", 56.f), Key("entrance_tickets")}));
   group.Child(std::move(title));
-  ObjectRecipe close = Obj("ClosePopup", {Rect({1.f, 1.f}, {0.5f, 0.5f}, {-30.f, -20.f}, {110.f, 110.f}),
-                                          Img(UiSprites::RoundButton("red"), true), ButtonComp()});
-  close.Child(Obj("X", {Stretch(), Text("X", 56.f)}));
-  group.Child(std::move(close));
+  group.Child(ui_recipe::CloseButton(EntranceTicketInfoPopup::kCloseButton,
+                                     Rect({1.f, 1.f}, {0.5f, 0.5f}, {-30.f, -20.f}, {110.f, 110.f})));
 
   group.Child(Stat("TicketPriceTxt", UiSprites::kIconCoin, -310.f));
   group.Child(Stat("EntranceTicketsTxt", UiSprites::kIconTicket, 0.f));
@@ -141,22 +126,13 @@ GameObject* BuildEntrancePopup() {
     if (row) row->AddComponent<TicketBuildingUI>();
     return row;
   });
-  GameObject* canvas = World::Current().Find("Canvas");
-  if (!canvas) {
-    Log::Error("The entrance popup needs the HUD's \"Canvas\"; not built");
-    return nullptr;
-  }
+  GameObject* canvas = ui_recipe::HudCanvas("entrance popup");
+  if (!canvas) return nullptr;
   GameObject* popup = SceneFile::Build(PopupRecipe(), canvas->transform(), "(entrance popup)");
   if (!popup) return nullptr;
-  // Over the HUD, under the click blocker.
-  if (GameObject* blocker = canvas->FindChildByName("IgnoreClickImg"))
-    popup->transform()->SetSiblingIndex(blocker->transform()->GetSiblingIndex());
+  ui_recipe::BelowClickBlocker(*popup, *canvas);
   if (GameObject* group = popup->FindChildByName("PopupGroup")) group->AddComponent<PopupAnim>();
-  if (GameObject* build = popup->FindChildByName("BuildingBtn")) {
-    auto* upgrade = build->AddComponent<ButtonUpgrade>();
-    upgrade->constructionType = ConstructionType::ENTRANCE_TICKETS;
-    upgrade->buildNewTicket = true;
-  }
+  ui_recipe::AddUpgradeButton(*popup, "BuildingBtn", ConstructionType::ENTRANCE_TICKETS, &ButtonUpgrade::buildNewTicket);
   popup->AddComponent<EntranceTicketInfoPopup>();
   return popup;
 }

@@ -23,7 +23,7 @@
 namespace cretacea {
 namespace {
 
-using ui_recipe::Obj;
+using namespace ui_recipe;
 
 using nlohmann::json;
 
@@ -36,43 +36,17 @@ constexpr float kPanelHeight = 1380.f;
 const Vec4 kInk{0.23f, 0.2f, 0.3f, 1.f};
 
 
-ComponentRecipe Rect(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
-  return {"RectTransform",
-          {{"anchorMin", {anchor.x, anchor.y}},
-           {"anchorMax", {anchor.x, anchor.y}},
-           {"pivot", {pivot.x, pivot.y}},
-           {"anchoredPosition", {position.x, position.y}},
-           {"sizeDelta", {size.x, size.y}}}};
-}
-
-ComponentRecipe Stretch() { return {"RectTransform", {{"stretch", true}}}; }
-
-ComponentRecipe Img(const std::string& sprite, bool raycast = false, const char* type = "Simple") {
-  return {"Image", {{"sprite", sprite}, {"raycastTarget", raycast}, {"type", type}, {"preserveAspect", type[1] == 'i'}}};
-}
-
-ComponentRecipe Text(const std::string& text, float size, Vec4 colour = Vec4(1.f), const char* align = "Center") {
-  return {"Label",
-          {{"text", text},
-           {"fontSize", size},
-           {"bold", true},
-           {"wrap", false},
-           {"raycastTarget", false},
-           {"align", align},
-           {"colour", {colour.x, colour.y, colour.z, colour.w}}}};
-}
-
 ObjectRecipe Label(std::string name, Vec2 position, Vec2 size, float fontSize, Vec4 colour = kInk,
                    const char* align = "Center") {
-  return Obj(std::move(name), {Rect({0.5f, 0.5f}, position, size), Text("", fontSize, colour, align)});
+  return Obj(std::move(name), {Centre(position, size), Text("", fontSize, colour, align, false, false)});
 }
 
 // One figure of the attraction: an icon over its number.
 // With a sparkle prefix, the figure's purchase effects sit on it.
 ObjectRecipe Figure(const char* value, const std::string& icon, float x, const char* sparkle = nullptr) {
-  ObjectRecipe box = Obj(std::string(value) + "Box", {Rect({0.5f, 0.5f}, {x, 390.f}, {200.f, 170.f}),
+  ObjectRecipe box = Obj(std::string(value) + "Box", {At({0.5f, 0.5f}, {x, 390.f}, {200.f, 170.f}),
                                                      Img(UiSprites::kPanelDark, false, "Sliced")});
-  box.Child(Obj("Icon", {Rect({0.5f, 0.5f}, {0.f, 28.f}, {76.f, 76.f}), Img(icon)}));
+  box.Child(Obj("Icon", {At({0.5f, 0.5f}, {0.f, 28.f}, {76.f, 76.f}), Img(icon)}));
   box.Child(Label(value, {0.f, -48.f}, {190.f, 56.f}, 40.f, Vec4(1.f)));
   if (sparkle) ui_recipe::AddSparkle(box, sparkle);
   return box;
@@ -81,12 +55,12 @@ ObjectRecipe Figure(const char* value, const std::string& icon, float x, const c
 // One upgrade row: its description and gain on the left, the green purchase button on the right.
 ObjectRecipe UpgradeRow(const char* row, float y, const char* content, const char* amount, const char* button,
                         const char* price, const char* info, const char* maxMarker, const char* icon) {
-  ObjectRecipe r = Obj(row, {Rect({0.5f, 0.5f}, {0.f, y}, {860.f, 190.f}), Img(UiSprites::kButton, false, "Sliced")});
-  r.Child(Obj(icon, {Rect({0.5f, 0.5f}, {-360.f, 0.f}, {96.f, 96.f}), Img(UiSprites::kIconTicket)}));
+  ObjectRecipe r = Obj(row, {At({0.5f, 0.5f}, {0.f, y}, {860.f, 190.f}), Img(UiSprites::kButton, false, "Sliced")});
+  r.Child(Obj(icon, {At({0.5f, 0.5f}, {-360.f, 0.f}, {96.f, 96.f}), Img(UiSprites::kIconTicket)}));
   r.Child(Label(content, {-110.f, 30.f}, {380.f, 60.f}, 32.f, kInk, "Left"));
   r.Child(Label(amount, {-110.f, -34.f}, {380.f, 56.f}, 38.f, Vec4(0.25f, 0.6f, 0.2f, 1.f), "Left"));
-  ObjectRecipe b = Obj(button, {Rect({0.5f, 0.5f}, {280.f, 0.f}, {270.f, 140.f}), Img(UiSprites::kButton, true, "Sliced"),
-                                {"Button", json::object()}});
+  ObjectRecipe b = Obj(button, {At({0.5f, 0.5f}, {280.f, 0.f}, {270.f, 140.f}), Img(UiSprites::kButton, true, "Sliced"),
+                                ui_recipe::ButtonComp()});
   b.Child(Label(price, {0.f, 14.f}, {250.f, 60.f}, 38.f, Vec4(1.f)));
   b.Child(Label(info, {0.f, -36.f}, {250.f, 40.f}, 26.f, Vec4(1.f)));
   ObjectRecipe max = Label(maxMarker, {0.f, 0.f}, {250.f, 70.f}, 44.f, Vec4(1.f));
@@ -99,25 +73,18 @@ ObjectRecipe UpgradeRow(const char* row, float y, const char* content, const cha
 
 ObjectRecipe PopupRecipe() {
   ObjectRecipe popup = Obj("GameInParkInfoPopup", {Stretch()});
-  ObjectRecipe bg = Obj("BgClosePopup", {Stretch(), {"Image", {{"colour", {0, 0, 0, 0.6}}, {"raycastTarget", true}}},
-                                        {"Button", json::object()}},
-                        false);
-  popup.Child(std::move(bg));
+  popup.Child(ui_recipe::DimBackground(0.6f));
 
-  ObjectRecipe group = Obj("PopupGroup", {Rect({0.5f, 0.5f}, {0.f, -40.f}, {kPanelWidth, kPanelHeight}),
+  ObjectRecipe group = Obj("PopupGroup", {At({0.5f, 0.5f}, {0.f, -40.f}, {kPanelWidth, kPanelHeight}),
                                           {"CanvasGroup", json::object()}},
                            false);
   group.Child(Obj("Panel", {Stretch(), Img(UiSprites::kPanel, true, "Sliced")}));
-  ObjectRecipe titleBar = Obj("TitleBar", {Rect({0.5f, 1.f}, {0.f, -10.f}, {kPanelWidth - 40.f, 120.f}, {0.5f, 1.f}),
+  ObjectRecipe titleBar = Obj("TitleBar", {ui_recipe::Rect({0.5f, 1.f}, {0.5f, 1.f}, {0.f, -10.f}, {kPanelWidth - 40.f, 120.f}),
                                            Img(UiSprites::kPanelDark, false, "Sliced")});
   titleBar.Child(Label("TitlePopupTxt", {0.f, 0.f}, {700.f, 90.f}, 56.f, Vec4(1.f)));
   group.Child(std::move(titleBar));
-  ObjectRecipe close = Obj("ClosePopupGameInPark", {Rect({1.f, 1.f}, {-20.f, 20.f}, {120.f, 120.f}),
-                                                    Img(UiSprites::RoundButton("red"), true), {"Button", json::object()}});
-  close.Child(Label("X", {0.f, 4.f}, {100.f, 100.f}, 60.f, Vec4(1.f)));
-  close.children.back().components[1].data["text"] = "X";
-  group.Child(std::move(close));
-  ObjectRecipe x2 = Obj("x2Icon", {Rect({0.5f, 0.5f}, {-380.f, 530.f}, {110.f, 70.f}), Img(UiSprites::kBadge)}, false);
+  group.Child(ui_recipe::CloseButton(GameInParkInfoPopup::kCloseButton, At({1.f, 1.f}, {-20.f, 20.f}, {120.f, 120.f})));
+  ObjectRecipe x2 = Obj("x2Icon", {At({0.5f, 0.5f}, {-380.f, 530.f}, {110.f, 70.f}), Img(UiSprites::kBadge)}, false);
   x2.Child(Label("x2Txt", {0.f, 0.f}, {110.f, 60.f}, 36.f, Vec4(1.f)));
   x2.children.back().components[1].data["text"] = "x2";
   group.Child(std::move(x2));
@@ -131,20 +98,16 @@ ObjectRecipe PopupRecipe() {
   group.Child(Label("TitleDescriptionTxt", {0.f, 260.f}, {840.f, 56.f}, 38.f));
   group.Child(Label("CurrentLevelTxt", {-230.f, 200.f}, {380.f, 50.f}, 34.f, kInk, "Left"));
   group.Child(Label("MaxLevelFillAmountTxt", {230.f, 200.f}, {380.f, 50.f}, 34.f, kInk, "Right"));
-  ObjectRecipe track = Obj("BarTrack", {Rect({0.5f, 0.5f}, {0.f, 140.f}, {840.f, 50.f}), Img(UiSprites::kBarTrack, false, "Sliced")});
-  ObjectRecipe fill = Obj("BgFillAmount", {Rect({0.5f, 0.5f}, {0.f, 0.f}, {840.f, 50.f}), Img(UiSprites::kBar, false, "Filled")});
-  fill.components[1].data["fillMethod"] = "Horizontal";
-  fill.components[1].data["colour"] = {0.99, 0.78, 0.2, 1.0};
-  track.Child(std::move(fill));
-  ObjectRecipe marker = Obj("SlideBarRtf", {Rect({0.5f, 0.5f}, {-420.f, 0.f}, {70.f, 70.f}), Img(UiSprites::kGlow)});
+  ObjectRecipe track = ui_recipe::LevelBar(Centre({0.f, 140.f}, {840.f, 50.f}), Vec4(0.99f, 0.78f, 0.2f, 1.f));
+  ObjectRecipe marker = Obj("SlideBarRtf", {At({0.5f, 0.5f}, {-420.f, 0.f}, {70.f, 70.f}), Img(UiSprites::kGlow)});
   ui_recipe::AddSparkle(marker, "SlideBar");
   track.Child(std::move(marker));
-  ObjectRecipe slide = Obj("SlideLvUp", {Rect({0.5f, 0.5f}, {0.f, 0.f}, {300.f, 60.f}), Img(UiSprites::kBadge)}, false);
+  ObjectRecipe slide = Obj("SlideLvUp", {At({0.5f, 0.5f}, {0.f, 0.f}, {300.f, 60.f}), Img(UiSprites::kBadge)}, false);
   track.Child(std::move(slide));
   group.Child(std::move(track));
   group.Child(Label("MultiplierTxt", {0.f, 70.f}, {840.f, 56.f}, 38.f, Vec4(0.25f, 0.6f, 0.2f, 1.f)));
-  ObjectRecipe detail = Obj("DetailBtn", {Rect({0.5f, 0.5f}, {380.f, 70.f}, {90.f, 90.f}),
-                                          Img(UiSprites::RoundButton("blue"), true), {"Button", json::object()}});
+  ObjectRecipe detail = Obj("DetailBtn", {At({0.5f, 0.5f}, {380.f, 70.f}, {90.f, 90.f}),
+                                          Img(UiSprites::RoundButton("blue"), true), ui_recipe::ButtonComp()});
   detail.Child(Label("DetailTxt", {0.f, 0.f}, {80.f, 80.f}, 50.f, Vec4(1.f)));
   detail.children.back().components[1].data["text"] = "i";
   group.Child(std::move(detail));
@@ -168,46 +131,33 @@ ObjectRecipe PopupRecipe() {
   // The milestones: the base row, then one row per development stage.
   for (int i = 0; i < kMilestoneRows; ++i) {
     const float y = 470.f - 165.f * static_cast<float>(i);
-    ObjectRecipe row = Obj(MilestoneRowName(i), {Rect({0.5f, 0.5f}, {0.f, y}, {820.f, 140.f}),
+    ObjectRecipe row = Obj(MilestoneRowName(i), {At({0.5f, 0.5f}, {0.f, y}, {820.f, 140.f}),
                                                  Img(UiSprites::kPanelDark, false, "Sliced")});
-    row.Child(Obj("IconImg", {Rect({0.5f, 0.5f}, {-330.f, 0.f}, {100.f, 100.f}), Img(UiSprites::MilestoneIcon(1))}));
+    row.Child(Obj("IconImg", {At({0.5f, 0.5f}, {-330.f, 0.f}, {100.f, 100.f}), Img(UiSprites::MilestoneIcon(1))}));
     row.Child(Label("LevelTxt", {-120.f, 0.f}, {260.f, 90.f}, 56.f, Vec4(1.f)));
     row.Child(Label("LevelMultiplierTxt", {220.f, 0.f}, {380.f, 90.f}, 52.f, Vec4(1.f, 0.86f, 0.3f, 1.f)));
     popupDetail.Child(std::move(row));
   }
-  ObjectRecipe closeDetail = Obj("ClosePopupDetailBtn", {Rect({1.f, 1.f}, {-20.f, 20.f}, {110.f, 110.f}),
-                                                         Img(UiSprites::RoundButton("red"), true), {"Button", json::object()}});
+  ObjectRecipe closeDetail = ui_recipe::CloseButton("ClosePopupDetailBtn", At({1.f, 1.f}, {-20.f, 20.f}, {110.f, 110.f}));
   popupDetail.Child(std::move(closeDetail));
   group.Child(std::move(popupDetail));
   popup.Child(std::move(group));
   return popup;
 }
 
-void AddUpgradeButton(GameObject& popup, const char* name, bool ButtonUpgrade::*flag) {
-  GameObject* go = popup.FindChildByName(name);
-  if (!go) return;
-  auto* up = go->AddComponent<ButtonUpgrade>();
-  up->constructionType = ConstructionType::GAME_IN_PARK;
-  up->*flag = true;
-}
-
 }  // namespace
 
 GameObject* BuildGameInParkPopup() {
-  GameObject* canvas = World::Current().Find("Canvas");
-  if (!canvas) {
-    Log::Error("The attraction popup needs the HUD's screen canvas \"Canvas\"");
-    return nullptr;
-  }
+  GameObject* canvas = ui_recipe::HudCanvas("attraction popup");
+  if (!canvas) return nullptr;
   BuildScope build;
   GameObject* popup = SceneFile::Build(PopupRecipe(), canvas->transform(), "(attraction popup)");
-  // Over the HUD, under the click blocker that the loading screen raises.
-  if (GameObject* blocker = canvas->FindChildByName("IgnoreClickImg"))
-    popup->transform()->SetSiblingIndex(blocker->transform()->GetSiblingIndex());
+  ui_recipe::BelowClickBlocker(*popup, *canvas);
   popup->FindChildByName("PopupGroup")->AddComponent<PopupAnim>();
-  AddUpgradeButton(*popup, "UpgradeTicketPriceBtn", &ButtonUpgrade::ticketPrice);
-  AddUpgradeButton(*popup, "IncreaseSeatingBtn", &ButtonUpgrade::seating);
-  AddUpgradeButton(*popup, "IncreaseQueueBtn", &ButtonUpgrade::queue);
+  constexpr ConstructionType kType = ConstructionType::GAME_IN_PARK;
+  ui_recipe::AddUpgradeButton(*popup, "UpgradeTicketPriceBtn", kType, &ButtonUpgrade::ticketPrice);
+  ui_recipe::AddUpgradeButton(*popup, "IncreaseSeatingBtn", kType, &ButtonUpgrade::seating);
+  ui_recipe::AddUpgradeButton(*popup, "IncreaseQueueBtn", kType, &ButtonUpgrade::queue);
   for (int i = 0; i < kMilestoneRows; ++i)
     if (GameObject* row = popup->FindChildByName(MilestoneRowName(i))) row->AddComponent<ItemMultiplier>()->index = i - 1;
   popup->AddComponent<GameInParkInfoPopup>();

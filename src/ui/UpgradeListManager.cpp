@@ -5,8 +5,6 @@
 
 namespace cretacea {
 
-UpgradeListManager* UpgradeListManager::_instance = nullptr;
-
 void UpgradeListManager::TurnOnObject(int UpNum) {
   if (ListObject.empty() || UpNum <= 0 || static_cast<size_t>(UpNum) > ListObject.size()) return;
   for (int i = 0; i < UpNum; ++i)

@@ -12,9 +12,6 @@ class GameObject;
 
 class UpgradeListManager final : public Component {
  public:
-  // Never set.
-  static UpgradeListManager* _instance;
-
   std::vector<Ref<GameObject>> ListObject;
   int TestNum = 0;
 

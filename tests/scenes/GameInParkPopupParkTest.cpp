@@ -44,6 +44,12 @@ class GameInParkPopupParkTest : public ParkTest {
     Label* l = go ? go->GetComponent<Label>() : nullptr;
     return l ? l->text() : std::string("<missing>");
   }
+  // The park past its start (it takes taps from then on), and the attraction's data.
+  const GameInParkData* OpenWithData(ConstructionType type) {
+    OpenGame();
+    host.RunFor(3.5);
+    return GameDataManager::GetGameInParkDataFromConstructionType(type);
+  }
   void TapCoaster() {
     GameObject* go = World::Current().Find("Section1 Site");
     ASSERT_NE(go, nullptr);
@@ -180,10 +186,8 @@ TEST_F(GameInParkPopupParkTest, EachUpgradeSparklesOnItsFigureAndTheLevelOnTheBa
 }
 
 TEST_F(GameInParkPopupParkTest, TheMilestonePanelListsTheStagesWithTheirIconsOnceTheStoredLevelReachesThem) {
-  OpenGame();
-  host.RunFor(3.5);
   const ConstructionType coaster = ConstructionType::ROLLER_COASTER;
-  const GameInParkData* data = GameDataManager::GetGameInParkDataFromConstructionType(coaster);
+  const GameInParkData* data = OpenWithData(coaster);
   ASSERT_NE(data, nullptr);
   const auto& m = data->multiplierData;
   ASSERT_GE(m.lstLevelDevelopment.size(), 2u);

@@ -30,7 +30,6 @@ TEST_F(UpgradeListManagerTest, TurnsOnTheFirstObjectsOnlyWhenTheListHoldsThatMan
       EXPECT_EQ(objects[i]->activeSelf(), i < c.expectOn) << c.listSize << " objects, TurnOnObject(" << c.upNum << ")";
     Engine::Reset();
   }
-  EXPECT_EQ(UpgradeListManager::_instance, nullptr);
 }
 
 }  // namespace
