@@ -67,17 +67,18 @@ ObjectRecipe RowRecipe() {
   row.Child(Obj("TicketStateImg", {Rect({0.f, 0.f}, {0.f, 0.f}, {320.f, 14.f}, {200.f, 44.f})}));
   // The line's mark: a green, yellow or red dot beside the visitor count.
   auto mark = [&row](const char* name, Vec4 colour, bool shown) {
-    ObjectRecipe dot = Obj(name, {Rect({0.f, 0.f}, {0.f, 0.f}, {320.f, 16.f}, {40.f, 40.f}), Img(UiSprites::kBadge)}, shown);
+    ObjectRecipe dot = Obj(name, {Rect({0.f, 0.f}, {0.f, 0.f}, {320.f, 16.f}, {40.f, 40.f}), Img(UiSprites::kCircle)}, shown);
     dot.components[1].data["colour"] = {colour.x, colour.y, colour.z, colour.w};
     row.Child(std::move(dot));
   };
   mark("GoodStatus", Vec4(0.45f, 0.9f, 0.35f, 1.f), true);
   mark("NormalStatus", Vec4(1.f, 0.8f, 0.2f, 1.f), false);
   mark("OverLoadStatus", Vec4(1.f, 0.3f, 0.25f, 1.f), false);
-  ObjectRecipe button = PurchaseButton("UpgradeBtn", "UpgradePriceTxt", "MaxObj", {1.f, 0.5f}, {-160.f, 0.f}, {280.f, 120.f});
+  // Low in the row, so that the line over it stays inside the row (the list clips at the row).
+  ObjectRecipe button = PurchaseButton("UpgradeBtn", "UpgradePriceTxt", "MaxObj", {1.f, 0.5f}, {-160.f, -20.f}, {280.f, 116.f});
   // The row's taps and its hold-to-repeat come through the trigger.
   button.components.push_back({"EventTrigger", json::object()});
-  button.Child(Obj("UpgradePriceInfoTxt", {Rect({0.5f, 1.f}, {0.5f, 0.f}, {0.f, 4.f}, {280.f, 36.f}), Text("", 28.f),
+  button.Child(Obj("UpgradePriceInfoTxt", {Rect({0.5f, 1.f}, {0.5f, 0.f}, {0.f, 2.f}, {280.f, 34.f}), Text("", 28.f),
                                            Key("upgrade_check_in")}));
   row.Child(std::move(button));
   return row;

@@ -28,10 +28,10 @@ using nlohmann::json;
 constexpr Vec2 kPanelSize{900.f, 1100.f};
 constexpr Vec4 kDarkText{0.22f, 0.25f, 0.3f, 1.f};
 
-// A row with an icon on a pale pill and its value text to the right.
+// A row with an icon on a dark pill and its value text to the right.
 ObjectRecipe InfoRow(const std::string& name, const std::string& icon, const std::string& textName, float y) {
   ObjectRecipe row = Obj(name, {Centre({0.f, y}, {760.f, 110.f}), Img(UiSprites::kPanelDark, false, "Sliced")});
-  row.components[1].data["colour"] = {0.2, 0.25, 0.3, 0.35};
+  row.components[1].data["colour"] = {0.28, 0.3, 0.36, 1.0};
   row.Child(Obj("Icon", {At({0.f, 0.5f}, {70.f, 0.f}, {84.f, 84.f}), Img(icon, false, "Simple")}));
   row.Child(Obj(textName, {At({0.f, 0.5f}, {420.f, 0.f}, {560.f, 80.f}), Text("", 54.f, Vec4(1.f), "Left", true)}));
   return row;
@@ -43,8 +43,8 @@ ObjectRecipe PurchaseButton(const std::string& name, const std::string& priceNam
   ObjectRecipe button = Obj(name, {Centre({0.f, y}, {760.f, 150.f}), Img(UiSprites::kButton, true, "Sliced"), ButtonComp()});
   button.Child(Obj("Icon", {At({0.f, 0.5f}, {80.f, 0.f}, {96.f, 96.f}), Img(icon, false, "Simple")}));
   button.Child(Obj("Coin", {At({0.f, 0.5f}, {300.f, 0.f}, {76.f, 76.f}), Img(UiSprites::kIconCoin, false, "Simple")}));
-  button.Child(Obj(priceName, {At({0.f, 0.5f}, {530.f, 8.f}, {380.f, 80.f}), Text("", 60.f, Vec4(1.f), "Center", true)}));
-  button.Child(Obj(infoName, {At({0.f, 0.5f}, {530.f, -48.f}, {380.f, 40.f}), Text("+1", 30.f, Vec4(1.f), "Center", true)}));
+  button.Child(Obj(priceName, {At({0.f, 0.5f}, {530.f, 18.f}, {380.f, 76.f}), Text("", 58.f, Vec4(1.f), "Center", true)}));
+  button.Child(Obj(infoName, {At({0.f, 0.5f}, {530.f, -40.f}, {380.f, 46.f}), Text("+1", 38.f, Vec4(1.f), "Center", true)}));
   return button;
 }
 

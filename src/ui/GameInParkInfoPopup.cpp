@@ -145,9 +145,9 @@ void GameInParkInfoPopup::FillTexts() {
   std::snprintf(duration, sizeof duration, "%g", double(EconomyManager::GetDurationGameInPark(shownType())));
   PopupParts::SetText(_durationTxt, duration);
   PopupParts::SetText(_titleContent, Localization::Get(data->titleContent));
-  PopupParts::SetText(_contentUpgradeTicketPriceTxt, data->upgradeContent);
-  PopupParts::SetText(_contentIncreaseSeatingTxt, data->increaseSeatingContent);
-  PopupParts::SetText(_contentIncreaseQueueTxt, data->increaseQueueContent);
+  PopupParts::SetText(_contentUpgradeTicketPriceTxt, PopupParts::DataText(data->upgradeContent));
+  PopupParts::SetText(_contentIncreaseSeatingTxt, PopupParts::DataText(data->increaseSeatingContent));
+  PopupParts::SetText(_contentIncreaseQueueTxt, PopupParts::DataText(data->increaseQueueContent));
   PopupParts::SetText(_amountSeatingIncrease, "+" + std::to_string(data->amountSeatsUpgrade));
   PopupParts::SetText(_amountQueueIncrease, "+" + std::to_string(data->amountQueueUpgrade));
   FillIncomeTexts();
@@ -174,7 +174,7 @@ void GameInParkInfoPopup::PaintLevelBar() {
   PopupParts::SetText(_maxLevelFillAmountTxt, word + " " + std::to_string(bar.nextMilestone));
   const auto& stages = data.LevelUpgradeData.lstDevelopmentGameInPark;
   PopupParts::SetText(_titleDescription, bar.milestoneIndex >= 0 && size_t(bar.milestoneIndex) < stages.size()
-                                 ? stages[size_t(bar.milestoneIndex)].titlePopup
+                                 ? PopupParts::DataText(stages[size_t(bar.milestoneIndex)].titlePopup)
                                  : std::string());
   if (Image* fill = _bgFillAmountImg.Get()) fill->SetFillAmount(bar.fill);
   PopupParts::SetText(_currentLevelTxt, word + ": " + std::to_string(shown));
@@ -212,7 +212,7 @@ void GameInParkInfoPopup::PaintSeatButton() {
     if (GameObject* m = _maxSeatObj.Get()) m->SetActive(false);
     PopupParts::PaintPricedButton(button, _upgradeSeatingPriceTxt.Get(), nullptr, nullptr, price,
                                   Common::iconMoney + EconomyManager::ConvertToFormatCurrency(price), !locked);
-    if (enabled) PopupParts::SetText(_contentIncreaseSeatingTxt, _gameInParkData->increaseSeatingContent);
+    if (enabled) PopupParts::SetText(_contentIncreaseSeatingTxt, PopupParts::DataText(_gameInParkData->increaseSeatingContent));
     PopupParts::SetText(_contentLockUpgradeSeatingTxt, locked ? "Lv" + std::to_string(row.level) : std::string());
     if (icon) icon->SetSprite(locked ? kLockSeatSprite : kUnlockSeatSprite);
   }

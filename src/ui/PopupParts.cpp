@@ -2,6 +2,7 @@
 #include "ui/PopupParts.h"
 
 #include "core/GameDataManager.h"
+#include "platform/localization/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -13,6 +14,11 @@ namespace cretacea {
 
 void PopupParts::SetText(const Ref<Label>& label, const std::string& text) {
   if (Label* l = label.Get()) l->SetText(text);
+}
+
+std::string PopupParts::DataText(const std::string& text) {
+  std::string shown = Localization::Get(text);
+  return shown.empty() ? text : shown;
 }
 
 GameObject* PopupParts::ObjectOf(const Ref<Label>& label) {

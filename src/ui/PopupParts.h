@@ -39,6 +39,8 @@ class PopupParts {
   }
 
   static void SetText(const Ref<Label>& label, const std::string& text);
+  // A text from the data: its translation when the data names a key of the text table, else as written.
+  static std::string DataText(const std::string& text);
   // The label's object (null when the handle is empty): for showing and hiding a price.
   static GameObject* ObjectOf(const Ref<Label>& label);
   // Starts the burst when the effect is there.
