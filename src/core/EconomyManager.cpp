@@ -341,9 +341,13 @@ double EconomyManager::CalculationIncomeExitGame() {
   auto left = DateText::Parse(GameDataManager::timeExitApp());
   double minutes = 0;
   if (left) {
-    std::chrono::duration<double, std::ratio<60>> away = WallClock::Current().Now() - *left;
+    // Counted in floating minutes from the epoch: a time of leaving at the far end of the clock's range
+    // lies further from now than the clock's own nanosecond count can hold.
+    using Minutes = std::chrono::duration<double, std::ratio<60>>;
+    const double away = Minutes(WallClock::Current().Now().time_since_epoch()).count() -
+                        Minutes(left->time_since_epoch()).count();
     // A clock set back before the time of leaving means no time away.
-    minutes = std::max(0.0, away.count());
+    minutes = std::max(0.0, away);
   } else {
     Log::Error("The time of leaving \"{}\" is not readable; no time away", GameDataManager::timeExitApp());
   }

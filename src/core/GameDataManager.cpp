@@ -250,7 +250,16 @@ void GameDataManager::GetAllData() {
     if (!g.isTutorialShowed) p.DeleteAll();
   }
 
-  auto flag = [&](const std::string& key, bool def) { return p.GetInt(key, def ? 1 : 0) == 1; };
+  // Only a stored 1 reads as true; anything but 0 or 1 is named once (a text gives the default).
+  auto flag = [&](const std::string& key, bool def) {
+    const std::optional<int> stored = p.FindInt(key);
+    if (stored && (*stored == 0 || *stored == 1)) return *stored == 1;
+    if (!stored && !p.HasKey(key)) return def;
+    const bool used = stored ? false : def;
+    if (gReportedKeys.insert(key).second)
+      Log::Error("Stored flag \"{}\" is neither 0 nor 1; using {}", key, used ? 1 : 0);
+    return used;
+  };
   // Counts with no end in the data.
   auto integer = [&](const std::string& key, int def) { return ReadStoredCount(key, def, 0, kStoredCountCap); };
   // Counts and levels the data ends: from `lo` to the last authored entry.

@@ -53,6 +53,18 @@ TEST_F(OfflineTest, TheTimeCloseFigureLengthensTheCap) {
   EXPECT_DOUBLE_EQ(EconomyManager::CalculationIncomeExitGame(), 450 * kPerMinute);
 }
 
+// Both ends of the dates the clock holds lie further from now than its nanosecond count reaches.
+TEST_F(OfflineTest, ATimeOfLeavingAtEitherEndOfTheClockIsCappedOrNothing) {
+  MakeStore();
+  for (const char* left : {"1678-01-01T00:00:00Z", "2262-01-01T00:00:00Z"}) {
+    SCOPED_TRACE(left);
+    ASSERT_TRUE(DateText::Parse(left));
+    GameDataManager::SetTimeExitApp(left);
+    const bool past = std::string(left) < DateText::Format(clock.Now());
+    EXPECT_DOUBLE_EQ(EconomyManager::CalculationIncomeExitGame(), past ? 300 * kPerMinute : 0.0);
+  }
+}
+
 TEST_F(OfflineTest, AFirstRunHasNoTimeAway) {
   MakeStore();
   clock.Advance(0s);

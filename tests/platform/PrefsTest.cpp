@@ -95,6 +95,23 @@ TYPED_TEST(PrefsContract, AKeyHoldsOneTypeAtATime) {
   EXPECT_EQ(p.GetString("Level", "none"), "none");
 }
 
+// What the game checks stored values with: GetInt alone cannot tell a stored default from a text.
+TYPED_TEST(PrefsContract, FindIntAndValueAsTextTellWhatAKeyHolds) {
+  Prefs& p = *this->prefs;
+  p.SetInt("zero", 0);
+  p.SetInt("neg", -7);
+  p.SetString("text", "12");
+  EXPECT_EQ(p.FindInt("zero"), 0);
+  EXPECT_EQ(p.FindInt("neg"), -7);
+  EXPECT_EQ(p.FindInt("text"), std::nullopt);
+  EXPECT_EQ(p.FindInt("absent"), std::nullopt);
+  EXPECT_EQ(p.ValueAsText("neg"), "-7");
+  EXPECT_EQ(p.ValueAsText("text"), "12");
+  EXPECT_EQ(p.ValueAsText("absent"), std::nullopt);
+  p.Flush();
+  EXPECT_EQ(p.SaveProblem(), "");
+}
+
 TYPED_TEST(PrefsContract, AnEmptyTextIsAValueNotAMissingKey) {
   Prefs& p = *this->prefs;
   p.SetString("Name", std::string_view{});  // a view with no data pointer at all

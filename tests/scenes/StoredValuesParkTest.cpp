@@ -119,6 +119,9 @@ TEST_F(StoredValuesParkTest, ParkCountsAreReadIntoTheRangeTheDataAllows) {
       // Not a whole number at all: the key's default.
       {"AmountOpenPopupRate", "'lots'", GameDataManager::amountOpenPopupRate, [] { return 0; }},
       {"CurrentCameraMoveToShip", "2.5", GameDataManager::currentCameraMoveToShip, [] { return 0; }},
+      // Flags: only a stored 1 is true; a text gives the default.
+      {"IsRated", "7", [] { return int(GameDataManager::isRated()); }, [] { return 0; }},
+      {"IsSoundOn", "'yes'", [] { return int(GameDataManager::isSoundOn()); }, [] { return 1; }},
   };
   std::vector<std::pair<std::string, std::string>> rows;
   for (const CountCase& c : cases) rows.emplace_back(c.key, c.stored);
