@@ -59,6 +59,16 @@ class QuitSignalTest : public ::testing::TestWithParam<int> {
     s << f.rdbuf();
     return s.str();
   }
+  // The park's scene logs the device's memory as it opens; a slow start (a loaded machine, the
+  // sanitizer build) gets up to a minute.
+  bool WaitForThePark(testing::ChildProcess& game) const {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < until && game.running()) {
+      if (Output().find("Device memory") != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
   fs::path dir;
 };
 
@@ -70,9 +80,10 @@ TEST_P(QuitSignalTest, QuitsLikeTheWindowsCloseSavingAndExitingZero) {
   ASSERT_TRUE(game.Start({CRETACEA_BINARY, "--headless", "--game-seconds", "31536000", "--data-dir",
                           (dir / "data").string()},
                          {"DISPLAY=", "WAYLAND_DISPLAY="}, (dir / "out.txt").string()));
-  // The store is the game's own while it plays (readers are locked out), so the park is given a few
-  // seconds of real time to open: at the headless pace that is hours of game time.
-  std::this_thread::sleep_for(std::chrono::seconds(4));
+  // The store is the game's own while it plays (readers are locked out): the park's first log line
+  // tells that it is open, and a second more of real time is hours of game time at the headless pace.
+  ASSERT_TRUE(WaitForThePark(game)) << Output();
+  std::this_thread::sleep_for(std::chrono::seconds(1));
   ASSERT_TRUE(game.running()) << Output();
   ASSERT_EQ(kill(game.pid(), signal), 0);
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -113,7 +124,8 @@ TEST_P(QuitSignalTest, TheWindowClosesOnItAsOnItsCloseButton) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   ASSERT_FALSE(id.empty()) << "no window: " << Output();
-  std::this_thread::sleep_for(std::chrono::seconds(3));  // the park opens behind its loading cover
+  ASSERT_TRUE(WaitForThePark(game)) << Output();
+  std::this_thread::sleep_for(std::chrono::seconds(1));  // a few frames of the park
   ASSERT_EQ(kill(game.pid(), signal), 0);
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (game.running() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(20));
