@@ -115,6 +115,8 @@ int RunHeadless(const AppOptions& opts) {
   Engine& engine = Engine::Get();
   // The report tells what the store held before and after the run, whether or not the park was reached.
   const std::optional<double> startMoney = StoredMoney();
+  // Only a game that was left before has time away (a first start takes "now" as its time of leaving).
+  const bool leftBefore = PrefsService::Current().HasKey(ConstString::TimeExitApp);
   engine.scenes().LoadSceneNow(FirstScene());
   HeadlessHost host(kHeadlessFrame);
   // What the park earned while the game was closed, as the offer for the time away will hold it.
@@ -129,7 +131,7 @@ int RunHeadless(const AppOptions& opts) {
     if (!listening && engine.scenes().activeScene() == "Backup") {
       counts.Listen();
       listening = true;
-      cameBack = DateText::Parse(GameDataManager::timeExitApp()).has_value();
+      cameBack = leftBefore && DateText::Parse(GameDataManager::timeExitApp()).has_value();
       if (cameBack) offlineEarnings = EconomyManager::CalculationIncomeExitGame();
     }
     if (listening) counts.WatchVisitors(ObjectPool::Current());

@@ -141,6 +141,7 @@ TEST_F(HeadlessRunTest, TheReportTellsTheMoneyTheStoreHolds) {
   RunResult first = Play("--headless --game-seconds 20");
   ASSERT_EQ(first.code, 0) << first.output;
   EXPECT_NE(first.output.find("(start none stored)"), std::string::npos) << "a first start: " << first.output;
+  EXPECT_EQ(first.output.find("earned while closed"), std::string::npos) << "a first start has no time away";
   const double kept = Figure(first.output, "money: ");
   ASSERT_GT(kept, 0.0) << first.output;
   // A run too short to reach the park still reports the store's money, before and after.
