@@ -4,22 +4,14 @@
 // half of it, each beside the fill as it was before the bands; the screenshot's PNG encoding beside the
 // old writer; then the window's frame on SDL's renderer on a virtual X display at half size (Xvfb is
 // started when there is no DISPLAY; skipped when none can be had).
-#include "OpenPark.h"
+#include "BuiltPark.h"
 #include "core/ConstructionType.h"
-#include "core/GameDataManager.h"
 #include "platform/camera/Screen.h"
 #include "platform/device/Device.h"
-#include "platform/engine/Engine.h"
-#include "platform/host/HeadlessHost.h"
 #include "platform/localization/Localization.h"
-#include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
-#include "platform/prefs/MemoryPrefs.h"
-#include "platform/prefs/PrefsService.h"
-#include "platform/random/Random.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
-#include "platform/text/TextEngine.h"
 #include "platform/thread/WorkerPool.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -35,10 +27,6 @@
 #include "reference/ReferenceSceneRaster.h"
 #include "reference/ReferenceUiRasterizer.h"
 #include "scenes/Scenes.h"
-#if __has_include("platform/text/FontTextEngine.h")
-#include "platform/text/FontTextEngine.h"
-#define CRETACEA_HAS_FONT_ENGINE 1
-#endif
 #if CRETACEA_HAS_WINDOW
 #include "platform/window/sdl/WindowHost.h"
 #include "window/XvfbDisplay.h"
@@ -55,33 +43,14 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kWarmUpSeconds = 120.0;
-constexpr ConstructionType kAttractions[] = {
-    ConstructionType::ROLLER_COASTER, ConstructionType::WHEEL,      ConstructionType::BALLOON,
-    ConstructionType::CINEMA,         ConstructionType::GROUND_FERRIS, ConstructionType::RIVER_GAME,
-    ConstructionType::UpDownGame,     ConstructionType::HILL_TRACK, ConstructionType::WATER_DINO};
 // The stand-in interface: a grid of translucent panels, each with an icon and a caption.
 constexpr int kGridColumns = 4, kGridRows = 8;
 
 // The park with every attraction built, played for two minutes, once for all the benchmarks.
-struct Park {
-  MemoryPrefs prefs;
-  std::unique_ptr<HeadlessHost> host;
-#if CRETACEA_HAS_FONT_ENGINE
-  std::unique_ptr<FontTextEngine> fonts;
-#endif
+struct Park : BuiltPark {
   bool syntheticInterface = false;
 
-  Park() {
-    Log::SetPrinting(false);
-    Engine::Reset();
-    PrefsService::SetCurrent(&prefs);
-    Random::Default().Seed(7);
-#if CRETACEA_HAS_FONT_ENGINE
-    fonts = FontTextEngine::CreateDefault();
-    if (fonts) TextEngine::SetCurrent(fonts.get());
-#endif
-    for (ConstructionType type : kAttractions) GameDataManager::SetStateBuildNewGame(type);
-    host = OpenPark(kFrame, kWarmUpSeconds);
+  Park() : BuiltPark(kFrame, kWarmUpSeconds) {
     bool screenCanvas = false;
     for (const Canvas* c : Canvas::All()) screenCanvas = screenCanvas || c->mode == CanvasMode::ScreenOverlay;
     if (!screenCanvas) AddPanelGrid();
@@ -117,13 +86,6 @@ struct Park {
         caption->AddComponent<Label>("Roller coaster 12.3 k/min")->fontSize = 40.f;
       }
     host->Step();
-  }
-
-  ~Park() {
-    host.reset();
-    Engine::Reset();
-    TextEngine::SetCurrent(nullptr);
-    PrefsService::SetCurrent(nullptr);
   }
 };
 

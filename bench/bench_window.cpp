@@ -3,23 +3,12 @@
 // OpenGL (Mesa's CPU driver under Xvfb) and, for comparison, on SDL's renderer with the park filled in
 // software (built only with the window host). Reports frames per second of wall time and the main
 // thread's CPU time per frame (and the whole process's, which includes the driver's drawing threads).
-#include "OpenPark.h"
+#include "BuiltPark.h"
 #include "core/ConstructionType.h"
-#include "core/GameDataManager.h"
 #include "platform/bus/MessageBus.h"
 #include "platform/device/Device.h"
-#include "platform/engine/Engine.h"
-#include "platform/log/Log.h"
-#include "platform/prefs/MemoryPrefs.h"
-#include "platform/prefs/PrefsService.h"
-#include "platform/random/Random.h"
 #include "platform/scene/World.h"
-#include "platform/text/TextEngine.h"
 #include "ui/ConstructionPopupBase.h"
-#if __has_include("platform/text/FontTextEngine.h")
-#include "platform/text/FontTextEngine.h"
-#define CRETACEA_HAS_FONT_ENGINE 1
-#endif
 #if CRETACEA_HAS_WINDOW
 #include "platform/window/sdl/WindowHost.h"
 #include "window/XvfbDisplay.h"
@@ -40,10 +29,6 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kPlaySeconds = 600.0;
 constexpr int kWidth = 1080, kHeight = 1920;
-constexpr ConstructionType kAttractions[] = {
-    ConstructionType::ROLLER_COASTER, ConstructionType::WHEEL,      ConstructionType::BALLOON,
-    ConstructionType::CINEMA,         ConstructionType::GROUND_FERRIS, ConstructionType::RIVER_GAME,
-    ConstructionType::UpDownGame,     ConstructionType::HILL_TRACK, ConstructionType::WATER_DINO};
 
 double CpuSeconds(clockid_t clock) {
   timespec t{};
@@ -52,35 +37,14 @@ double CpuSeconds(clockid_t clock) {
 }
 
 // The park played for ten minutes with one attraction's popup open, made once for both benchmarks.
-struct Park {
-  MemoryPrefs prefs;
-  std::unique_ptr<HeadlessHost> host;
-#if CRETACEA_HAS_FONT_ENGINE
-  std::unique_ptr<FontTextEngine> fonts;
-#endif
+struct Park : BuiltPark {
   bool popupOpen = false;
 
-  Park() {
-    Log::SetPrinting(false);
-    Engine::Reset();
-    PrefsService::SetCurrent(&prefs);
-    Random::Default().Seed(7);
-#if CRETACEA_HAS_FONT_ENGINE
-    fonts = FontTextEngine::CreateDefault();
-    if (fonts) TextEngine::SetCurrent(fonts.get());
-#endif
-    for (ConstructionType type : kAttractions) GameDataManager::SetStateBuildNewGame(type);
-    host = OpenPark(kFrame, kPlaySeconds);
+  Park() : BuiltPark(kFrame, kPlaySeconds) {
     MessageBus::Current().Send("OpenPopupConstruction_", ConstructionType::ROLLER_COASTER);
     host->RunFor(2.0);  // the popup's opening animation
     for (const ConstructionPopupBase* p : World::Current().FindObjectsOfType<ConstructionPopupBase>())
       popupOpen = popupOpen || p->state() == ConstructionPopupBase::State::Open;
-  }
-  ~Park() {
-    host.reset();
-    Engine::Reset();
-    TextEngine::SetCurrent(nullptr);
-    PrefsService::SetCurrent(nullptr);
   }
 };
 

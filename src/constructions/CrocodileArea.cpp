@@ -4,6 +4,7 @@
 
 #include "constructions/SendEventBase.h"
 #include "core/ParkLifeHooks.h"
+#include "core/Util.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/ParticleSystem.h"
@@ -16,10 +17,6 @@ namespace {
 
 constexpr double kBubbleSeconds = 2.0;
 constexpr double kShopSeconds = 1.0;
-
-void Show(const Ref<GameObject>& r, bool on) {
-  if (GameObject* go = r.Get()) go->SetActive(on);
-}
 
 // Sends a walker of the scene to a node; the next step runs on arrival while the scene lives. A walker
 // that is gone ends the run so the scene can be started again.
@@ -42,12 +39,12 @@ void Send(CrocodileArea* area, const Ref<Walker>& who, int node, void (Crocodile
 
 void CrocodileArea::Start() {
   _sendEventBase = Ref<SendEventBase>(gameObject()->GetComponent<SendEventBase>());
-  Show(fishOnBoat, false);
+  Util::SetShown(fishOnBoat, false);
 }
 
 void CrocodileArea::ManGoToBoat() {
   if (_isProcessing) return;
-  Show(itemSymbol, false);
+  Util::SetShown(itemSymbol, false);
   _isProcessing = true;
   Send(this, _CrocodileMan, kBoatNode, &CrocodileArea::ManAtBoat, _isProcessing);
   Ref<CrocodileArea> self(this);
@@ -59,13 +56,13 @@ void CrocodileArea::ManGoToBoat() {
 
 void CrocodileArea::ManAtBoat() {
   Send(this, boat, kStoreJettyNode, &CrocodileArea::BoatAtStore, _isProcessing);
-  Show(crealOfBoat, true);
+  Util::SetShown(crealOfBoat, true);
 }
 
 void CrocodileArea::BoatAtStore() {
-  Show(crealOfBoat, false);
-  Show(creelOfMan, true);
-  Show(fishOfMan, false);
+  Util::SetShown(crealOfBoat, false);
+  Util::SetShown(creelOfMan, true);
+  Util::SetShown(fishOfMan, false);
   Send(this, _CrocodileMan, kStoreNode, &CrocodileArea::ManAtStore, _isProcessing);
 }
 
@@ -75,34 +72,34 @@ void CrocodileArea::ManAtStore() {
     CrocodileArea* a = self.Get();
     if (!a) return;
     Send(a, a->_CrocodileMan, kStoreJettyNode, &CrocodileArea::ManBackAtJetty, a->_isProcessing);
-    Show(a->fishOfMan, true);
+    Util::SetShown(a->fishOfMan, true);
   });
 }
 
 void CrocodileArea::ManBackAtJetty() {
   Send(this, boat, kBoatNode, &CrocodileArea::BoatHome, _isProcessing);
-  Show(crealOfBoat, true);
-  Show(fishOnBoat, true);
-  Show(creelOfMan, false);
-  Show(fishOfMan, false);
+  Util::SetShown(crealOfBoat, true);
+  Util::SetShown(fishOnBoat, true);
+  Util::SetShown(creelOfMan, false);
+  Util::SetShown(fishOfMan, false);
 }
 
 void CrocodileArea::BoatHome() {
   Send(this, _CrocodileMan, kCrocodileNode, &CrocodileArea::ManAtCrocodile, _isProcessing);
-  Show(fishOfMan, true);
-  Show(creelOfMan, true);
-  Show(crealOfBoat, false);
-  Show(fishOnBoat, false);
+  Util::SetShown(fishOfMan, true);
+  Util::SetShown(creelOfMan, true);
+  Util::SetShown(crealOfBoat, false);
+  Util::SetShown(fishOnBoat, false);
 }
 
 void CrocodileArea::ManAtCrocodile() {
   if (ParticleSystem* fx = effectMoney.Get()) fx->Play();
-  Show(_fishGroup, true);
+  Util::SetShown(_fishGroup, true);
   if (SendEventBase* hook = _sendEventBase.Get()) hook->SendEvent();
-  Show(fishOfMan, false);
-  Show(creelOfMan, false);
+  Util::SetShown(fishOfMan, false);
+  Util::SetShown(creelOfMan, false);
   _isProcessing = false;
-  Show(itemSymbol, true);
+  Util::SetShown(itemSymbol, true);
 }
 
 }  // namespace cretacea

@@ -16,10 +16,6 @@ namespace {
 constexpr double kYardSeconds = 2.0;
 constexpr double kLeaveSeconds = 1.0;
 
-void Show(const Ref<GameObject>& r, bool on) {
-  if (GameObject* go = r.Get()) go->SetActive(on);
-}
-
 }  // namespace
 
 void NewStore::Start() {
@@ -35,9 +31,9 @@ void NewStore::GoFishing() {
     return;
   }
   _isGoing = true;
-  Show(fish, false);
+  Util::SetShown(fish, false);
   man->gameObject()->SetActive(true);
-  Show(symbolOfItem, false);
+  Util::SetShown(symbolOfItem, false);
   Ref<NewStore> self(this);
   man->GotoPoint(fishPondNodeID, [self] {
     if (NewStore* s = self.Get()) s->AtYard();
@@ -55,7 +51,7 @@ void NewStore::AtYard() {
       s->_isGoing = false;
       return;
     }
-    Show(s->fish, true);
+    Util::SetShown(s->fish, true);
     man->GotoPoint(s->beginNode, [self] {
       if (NewStore* store = self.Get()) store->BackAtStore();
     });
@@ -73,9 +69,9 @@ void NewStore::BackAtStore() {
   Scheduler::Current().AddTimer(Id(), "ChickenLeave", kLeaveSeconds, -1, true, [self] {
     NewStore* s = self.Get();
     if (!s) return;
-    Show(s->fish, false);
+    Util::SetShown(s->fish, false);
     if (AbstractMovingObject* man = s->_chickenMan.Get()) man->gameObject()->SetActive(false);
-    Show(s->symbolOfItem, true);
+    Util::SetShown(s->symbolOfItem, true);
     s->_isGoing = false;
   });
 }

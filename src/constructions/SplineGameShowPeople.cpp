@@ -7,6 +7,7 @@
 #include "constructions/ConstructionHooks.h"
 #include "ui/CooldownUI.h"
 #include "constructions/TrainCar.h"
+#include "constructions/TrainCars.h"
 #include "core/Common.h"
 #include "core/ConstString.h"
 #include "platform/log/Log.h"
@@ -66,22 +67,9 @@ void SplineGameShowPeople::Start() {
 
 void SplineGameShowPeople::InstantiateTrainCar() {
   const int k = CarTrainCount++;
-  GameObject* go =
-      Resources::Instantiate(trainCarTemplate, transform()->position(), transform()->rotation(), transform());
-  if (!go) return;
-  go->SetActive(true);
-  TrainCar* car = go->GetComponent<TrainCar>();
-  SplineFollower* f = car ? car->_SplineFollower() : nullptr;
-  if (!f) {
-    Log::Error("The car template \"{}\" of \"{}\" has no train car with a spline follower", trainCarTemplate, name());
-    Destroy(go);
-    return;
-  }
-  f->SetSpline(track());
-  f->wrapMode = SplineWrapMode::Loop;
-  f->followMode = SplineFollowMode::Uniform;
-  f->follow = false;
-  f->Restart(1.0 - _offSetTrainCar * k);
+  TrainCar* car = TrainCars::Make(*this, trainCarTemplate, track());
+  if (!car) return;
+  car->_SplineFollower()->Restart(1.0 - _offSetTrainCar * k);
   trainCars.emplace_back(car);
 }
 
@@ -192,36 +180,15 @@ void SplineGameShowPeople::StopAllCarTrain() {
   }
 }
 
-void SplineGameShowPeople::DetachChildren() {
-  // Only the riders are let go; the seats' own pieces stay where they are.
-  for (const Ref<Seat>& r : Seats) {
-    Seat* seat = r.Get();
-    if (!seat) continue;
-    auto children = seat->transform()->children();
-    for (Transform* child : children)
-      if (child->gameObject()->GetComponent<AbstractMovingObject>()) child->SetParent(nullptr);
-  }
-}
+void SplineGameShowPeople::DetachChildren() { TrainCars::LetRidersOff(Seats); }
 
-void SplineGameShowPeople::MoveGuestFarAway() {
-  for (const Ref<AbstractMovingObject>& r : _tempListGuest)
-    if (AbstractMovingObject* g = r.Get()) g->transform()->SetPosition(AbstractPlayableConstruction::FarPosition);
-  for (const Ref<TrainCar>& r : trainCars)
-    if (TrainCar* car = r.Get()) car->ScaleDown();
-}
+void SplineGameShowPeople::MoveGuestFarAway() { TrainCars::SendAway(_tempListGuest, trainCars); }
 
 void SplineGameShowPeople::OnSpeedSwitch(bool boosted) {
   CaculateSpeed();
   GiveSpeedToCars();
   AbstractPlayableConstruction* a = PlayableConstruction();
-  CooldownUI* ui = cooldownUi();
-  if (a && ui) {
-    if (boosted) {
-      ui->OnBoostSpeed(a->GetTimeOfPlay());
-    } else {
-      ui->OnNormalSpeed(a->GetTimeOfPlay());
-    }
-  }
+  if (a) TrainCars::ShowSpeedSwitch(*a, cooldownUi(), boosted);
 }
 
 void SplineGameShowPeople::OnDestroy() {

@@ -6,6 +6,7 @@
 #include "constructions/AbstractPlayableConstruction.h"
 #include "constructions/ConstructionHooks.h"
 #include "constructions/TrainCar.h"
+#include "constructions/TrainCars.h"
 #include "core/Common.h"
 #include "core/ConstString.h"
 #include "platform/log/Log.h"
@@ -40,21 +41,9 @@ void SplinePingPongPathGame::Start() {
 }
 
 void SplinePingPongPathGame::InstantiateCar() {
-  GameObject* go =
-      Resources::Instantiate(trainCarTemplate, transform()->position(), transform()->rotation(), transform());
-  if (!go) return;
-  go->SetActive(true);
-  TrainCar* car = go->GetComponent<TrainCar>();
-  SplineFollower* f = car ? car->_SplineFollower() : nullptr;
-  if (!f) {
-    Log::Error("The car template \"{}\" of \"{}\" has no train car with a spline follower", trainCarTemplate, name());
-    Destroy(go);
-    return;
-  }
-  f->wrapMode = SplineWrapMode::Loop;
-  f->SetSpline(track());
-  f->follow = false;
-  f->followMode = SplineFollowMode::Uniform;
+  TrainCar* car = TrainCars::Make(*this, trainCarTemplate, track());
+  if (!car) return;
+  SplineFollower* f = car->_SplineFollower();
   const int number = ++_carTrainCount;
   Ref<SplinePingPongPathGame> self(this);
   Ref<TrainCar> ref(car);
@@ -169,22 +158,9 @@ void SplinePingPongPathGame::EndRide() {
   if (callback) callback();
 }
 
-void SplinePingPongPathGame::DetachChildren() {
-  for (const Ref<Seat>& r : _seats) {
-    Seat* seat = r.Get();
-    if (!seat) continue;
-    auto children = seat->transform()->children();
-    for (Transform* child : children)
-      if (child->gameObject()->GetComponent<AbstractMovingObject>()) child->SetParent(nullptr);
-  }
-}
+void SplinePingPongPathGame::DetachChildren() { TrainCars::LetRidersOff(_seats); }
 
-void SplinePingPongPathGame::MoveGuestFarAway() {
-  for (const Ref<AbstractMovingObject>& r : _tempListGuest)
-    if (AbstractMovingObject* g = r.Get()) g->transform()->SetPosition(AbstractPlayableConstruction::FarPosition);
-  for (const Ref<TrainCar>& r : trainCars)
-    if (TrainCar* car = r.Get()) car->ScaleDown();
-}
+void SplinePingPongPathGame::MoveGuestFarAway() { TrainCars::SendAway(_tempListGuest, trainCars); }
 
 void SplinePingPongPathGame::OnSpeedSwitch(bool boosted) {
   AbstractPlayableConstruction* a = PlayableConstruction();
@@ -193,13 +169,7 @@ void SplinePingPongPathGame::OnSpeedSwitch(bool boosted) {
     _speed = _lengthOfPath / a->GetTimeOfPlay();
     GiveSpeedToCars();
   }
-  if (CooldownUI* ui = cooldownUi()) {
-    if (boosted) {
-      ui->OnBoostSpeed(a->GetTimeOfPlay());
-    } else {
-      ui->OnNormalSpeed(a->GetTimeOfPlay());
-    }
-  }
+  TrainCars::ShowSpeedSwitch(*a, cooldownUi(), boosted);
 }
 
 void SplinePingPongPathGame::OnDestroy() {

@@ -2,6 +2,7 @@
 #include "constructions/Store.h"
 
 #include "constructions/SendEventBase.h"
+#include "core/Util.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/ParticleSystem.h"
@@ -12,10 +13,6 @@ namespace cretacea {
 namespace {
 
 constexpr double kCatchSeconds = 2.0;
-
-void Show(const Ref<GameObject>& r, bool on) {
-  if (GameObject* go = r.Get()) go->SetActive(on);
-}
 
 }  // namespace
 
@@ -32,7 +29,7 @@ void Store::GoFishing() {
     return;
   }
   _isGoing = true;
-  Show(fish, false);
+  Util::SetShown(fish, false);
   man->gameObject()->SetActive(true);
   Ref<Store> self(this);
   man->GotoPoint(fishPondNodeID, [self] {
@@ -50,11 +47,11 @@ void Store::AtPond() {
       s->_isGoing = false;
       return;
     }
-    Show(s->fish, true);
+    Util::SetShown(s->fish, true);
     man->GotoPoint(s->beginNode, [self] {
       Store* store = self.Get();
       if (!store) return;
-      Show(store->fish, false);
+      Util::SetShown(store->fish, false);
       if (AbstractMovingObject* m = store->_fisherman.Get()) m->gameObject()->SetActive(false);
       store->_isGoing = false;
     });

@@ -2,6 +2,7 @@
 #include "core/Util.h"
 
 #include "platform/animator/Animator.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/tween/Tweens.h"
 
@@ -80,6 +81,10 @@ TweenHandle Util::RotateZWithDegree(Transform* transform, float degree, float du
 
 bool Util::IsAnimationIsPlaying(const Animator* animator, std::string_view name) {
   return animator && animator->IsInState(name);
+}
+
+void Util::SetShown(const Ref<GameObject>& go, bool on) {
+  if (GameObject* g = go.Get()) g->SetActive(on);
 }
 
 bool Util::IsCanOccurWithPercentage(float percentage) { return Random::Default().Value() <= percentage / 100.f; }

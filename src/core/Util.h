@@ -2,6 +2,7 @@
 // caller), scale and rotation tweens, the chance test and a random element of a collection.
 #pragma once
 
+#include "platform/object/Ref.h"
 #include "platform/random/Random.h"
 #include "platform/routine/Routine.h"
 #include "platform/tween/TweenManager.h"
@@ -14,6 +15,7 @@
 namespace cretacea {
 
 class Animator;
+class GameObject;
 class Transform;
 
 class Util {
@@ -42,6 +44,8 @@ class Util {
   // True when a uniform value in [0, 1] is at most percentage / 100: 0 happens only on a draw of
   // exactly 0, 100 always happens.
   static bool IsCanOccurWithPercentage(float percentage);
+  // Shows or hides a scene object, when it still lives.
+  static void SetShown(const Ref<GameObject>& go, bool on);
 
   // True when the animator's current state has that name.
   static bool IsAnimationIsPlaying(const Animator* animator, std::string_view name);

@@ -5,6 +5,7 @@
 #include "core/Common.h"
 #include "core/ConstString.h"
 #include "core/Master.h"
+#include "core/Util.h"
 #include "platform/bus/MessageBus.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
@@ -52,10 +53,6 @@ Ref<T> TabComponent(GameObject* root, const std::string& name) {
   T* c = go ? go->GetComponent<T>() : nullptr;
   if (!c) Log::Error("The park manager has no tab \"{}\"", name);
   return Ref<T>(c);
-}
-
-void SetShown(const Ref<GameObject>& go, bool on) {
-  if (GameObject* g = go.Get()) g->SetActive(on);
 }
 
 void SetInteractable(GameObject* button, bool on) {
@@ -145,8 +142,8 @@ void ThemeParkManagerInfoPopup::OpenWindow() {
   auto& stack = Common::LstBtnClose;
   if (Button* close = _closePopup.Get())
     if (std::find(stack.begin(), stack.end(), _closePopup) == stack.end()) stack.push_back(Ref<Button>(close));
-  SetShown(_topBarObj, true);
-  SetShown(_popupGroup, true);
+  Util::SetShown(_topBarObj, true);
+  Util::SetShown(_popupGroup, true);
 }
 
 void ThemeParkManagerInfoPopup::SwitchTabBuilding() {
@@ -224,8 +221,8 @@ void ThemeParkManagerInfoPopup::ClosePopup() {
   auto& stack = Common::LstBtnClose;
   std::erase(stack, _closePopup);
   PlayClick();
-  SetShown(_popupGroup, false);
-  SetShown(_topBarObj, false);
+  Util::SetShown(_popupGroup, false);
+  Util::SetShown(_topBarObj, false);
   MessageBus::Current().Send(ConstString::ClosePopupConstruction);
   if (auto* t = _buildingManagerInfoPopup.Get()) t->DisableTab();
   if (auto* t = _marketingInfoPopup.Get()) t->DisalbeTab();

@@ -3,6 +3,7 @@
 
 #include "constructions/SendEventBase.h"
 #include "core/ParkLifeHooks.h"
+#include "core/Util.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/random/Random.h"
@@ -18,15 +19,11 @@ namespace {
 constexpr double kBoardDelay = 1.0, kWifeHomeDelay = 2.0, kHusbandBubbleDelay = 2.5, kFishingSeconds = 2.0,
                  kStoreDelay = 0.5;
 
-void Show(const Ref<GameObject>& r, bool on) {
-  if (GameObject* go = r.Get()) go->SetActive(on);
-}
-
 }  // namespace
 
 void BoatControl::Start() {
   _sendEventBase = Ref<SendEventBase>(gameObject()->GetComponent<SendEventBase>());
-  Show(fishOnBoat, false);
+  Util::SetShown(fishOnBoat, false);
   DisableAllFish();
 }
 
@@ -71,17 +68,17 @@ void BoatControl::FisherManMoveToBoat() {
   man->GotoPoint(kJettyNode, [self] {
     if (BoatControl* b = self.Get()) b->OnCompleteMove();
   });
-  Show(fishOfFisherman, true);
-  Show(fishInFisherman, false);
+  Util::SetShown(fishOfFisherman, true);
+  Util::SetShown(fishInFisherman, false);
   Scheduler::Current().AddTimer(Id(), "BoatHusbandBubble", kHusbandBubbleDelay, -1, true, [self] {
     if (BoatControl* b = self.Get()) ParkLifeHooks::ActiveBubbleText(b->keyOfHusband, b->posOfHusband.Get());
   });
 }
 
 void BoatControl::OnCompleteMove() {
-  Show(fishOfFisherman, false);
-  Show(fishInFisherman, false);
-  Show(fishOnBoat, true);
+  Util::SetShown(fishOfFisherman, false);
+  Util::SetShown(fishInFisherman, false);
+  Util::SetShown(fishOnBoat, true);
   DisableAllFish();
   GoToFishing();
 }
@@ -110,7 +107,8 @@ void BoatControl::FishingLeg() {
       BoatControl* c = self.Get();
       if (!c) return;
       c->FishingLeg();
-      if (c->_count >= 0 && static_cast<size_t>(c->_count) < c->fishList.size()) Show(c->fishList[static_cast<size_t>(c->_count)], true);
+      if (c->_count >= 0 && static_cast<size_t>(c->_count) < c->fishList.size())
+        Util::SetShown(c->fishList[static_cast<size_t>(c->_count)], true);
       ++c->_count;
     });
   });
@@ -132,14 +130,14 @@ void BoatControl::FisherManGotoStore() {
   man->GotoPoint(kStoreDoorNode, [self] {
     if (BoatControl* b = self.Get()) b->AtStoreDoor();
   });
-  Show(fishOfFisherman, true);
-  Show(fishInFisherman, true);
-  Show(fishOnBoat, false);
+  Util::SetShown(fishOfFisherman, true);
+  Util::SetShown(fishInFisherman, true);
+  Util::SetShown(fishOnBoat, false);
   DisableAllFish();
 }
 
 void BoatControl::AtStoreDoor() {
-  Show(fishOfFisherman, false);
+  Util::SetShown(fishOfFisherman, false);
   Ref<BoatControl> self(this);
   Scheduler::Current().AddTimer(Id(), "BoatStore", kStoreDelay, -1, true, [self] {
     BoatControl* b = self.Get();
@@ -160,10 +158,10 @@ void BoatControl::CompleteSession() {
 }
 
 void BoatControl::DisableAllFish() {
-  for (const Ref<GameObject>& fish : fishList) Show(fish, false);
+  for (const Ref<GameObject>& fish : fishList) Util::SetShown(fish, false);
 }
 
-void BoatControl::DisableItemSymbol() { Show(itemSymbol, false); }
-void BoatControl::ActiveItemSymbol() { Show(itemSymbol, true); }
+void BoatControl::DisableItemSymbol() { Util::SetShown(itemSymbol, false); }
+void BoatControl::ActiveItemSymbol() { Util::SetShown(itemSymbol, true); }
 
 }  // namespace cretacea

@@ -68,6 +68,23 @@ void PetWayControl::Spawn(const Message& message) {
   SpawnOnGraphway(model);
 }
 
+void PetWayControl::SpawnWithStandingFigure(const Message& message, const char* figure, const Transform* spot,
+                                            float scale) {
+  const std::string model = ModelOf(message);
+  if (model.empty()) return;
+  const std::string name = ModelName(model);
+  if (IsPetSpawned(name)) return;
+  if (name == figure) {
+    if (!spot) {
+      Log::Warning("\"{}\" has no spot for \"{}\"; it is not shown", this->name(), name);
+      return;
+    }
+    SpawnAtPos(model, spot->position(), spot->rotation(), Vec3(scale));
+    return;
+  }
+  SpawnOnGraphway(model);
+}
+
 bool PetWayControl::IsPetSpawned(const std::string& name) {
   if (std::find(_petName.begin(), _petName.end(), name) != _petName.end()) return true;
   _petName.push_back(name);

@@ -58,6 +58,9 @@ class PetWayControl : public Component {
  protected:
   // The model of a "SpawnEpic" message; empty (and a log line) when the payload is not a spawn payload.
   static std::string ModelOf(const Message& message);
+  // A section whose `figure` stands at its own spot (at `scale`; not shown, with a log line, without a
+  // spot) while every other figure wanders a free graph.
+  void SpawnWithStandingFigure(const Message& message, const char* figure, const Transform* spot, float scale);
   static void SetAnimation(GameObject* figure, int value);
 
  private:

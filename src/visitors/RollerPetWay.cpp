@@ -1,26 +1,12 @@
 // "GorillaA" at its spot; every other figure of the section on a free graph.
 #include "visitors/RollerPetWay.h"
 
-#include "platform/log/Log.h"
 #include "platform/object/Transform.h"
 
 namespace cretacea {
 
 void RollerPetWay::Spawn(const Message& message) {
-  const std::string model = ModelOf(message);
-  if (model.empty()) return;
-  const std::string name = ModelName(model);
-  if (IsPetSpawned(name)) return;
-  if (name == kStandingFigure) {
-    const Transform* at = gozillaPos.Get();
-    if (!at) {
-      Log::Warning("\"{}\" has no spot for \"{}\"; it is not shown", this->name(), name);
-      return;
-    }
-    SpawnAtPos(model, at->position(), at->rotation(), Vec3(kStandingScale));
-    return;
-  }
-  SpawnOnGraphway(model);
+  SpawnWithStandingFigure(message, kStandingFigure, gozillaPos.Get(), kStandingScale);
 }
 
 }  // namespace cretacea

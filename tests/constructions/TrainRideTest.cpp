@@ -4,7 +4,7 @@
 // round to nothing.
 #include <cmath>
 
-#include "ConstructionKit.h"
+#include "TrainCarKit.h"
 #include "constructions/ConstructionHooks.h"
 #include "constructions/DinoWheelAnim.h"
 #include "constructions/HillTrack.h"
@@ -27,42 +27,9 @@ namespace {
 
 constexpr const char* kCarTemplate = "Test/TrainCar";
 
-class TrainRideTest : public ConstructionTest {
+class TrainRideTest : public TrainCarTest {
  protected:
-  void SetUp() override {
-    ConstructionTest::SetUp();
-    Resources::Register(kCarTemplate, [](Transform* parent) {
-      GameObject* car = CreateObject("TrainCar", parent);
-      car->AddComponent<SplineFollower>();
-      GameObject* seats = CreateObject("Seats", car->transform());
-      for (int s = 0; s < 4; ++s) {
-        GameObject* seat = CreateObject("Seat" + std::to_string(s), seats->transform());
-        seat->transform()->SetLocalPosition({0.3f * s, 0.5f, 0.f});
-        seat->AddComponent<Seat>();
-      }
-      car->AddComponent<TrainCar>()->seatMesh = Ref<GameObject>(seats);
-      return car;
-    });
-  }
-  void TearDown() override {
-    Resources::Unregister(kCarTemplate);
-    ConstructionTest::TearDown();
-  }
-
-  // A closed loop scaled to the given world length, under `parent`.
-  static Spline* Track(Transform* parent, float length) {
-    GameObject* go = CreateObject("Track", parent);
-    auto* s = go->AddComponent<Spline>();
-    std::vector<Vec3> pts;
-    for (int i = 0; i < 48; ++i) {
-      float a = 2.f * 3.14159265f * i / 48;
-      pts.push_back({std::cos(a), 0.f, std::sin(a)});
-    }
-    s->SetPoints(pts);
-    s->SetClosed(true);
-    go->transform()->SetLocalScale(Vec3(length / static_cast<float>(s->Length())));
-    return s;
-  }
+  TrainRideTest() : TrainCarTest(kCarTemplate, "TrainCar") {}
 
   // A track attraction of kind K with a train of kind T on a track of the given length.
   template <class K, class T = SplineGameShowPeople>

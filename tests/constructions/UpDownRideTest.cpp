@@ -4,7 +4,7 @@
 // the exit one every 0.25 s and no longer ride with the car.
 #include <cmath>
 
-#include "ConstructionKit.h"
+#include "TrainCarKit.h"
 #include "constructions/ModelLevelData.h"
 #include "constructions/SplinePingPongPathGame.h"
 #include "constructions/TrainCar.h"
@@ -20,41 +20,15 @@ namespace {
 
 constexpr const char* kCarTemplate = "Test/UpDownCar";
 
-class UpDownRideTest : public ConstructionTest {
+class UpDownRideTest : public TrainCarTest {
  protected:
-  void SetUp() override {
-    ConstructionTest::SetUp();
-    Resources::Register(kCarTemplate, [](Transform* parent) {
-      GameObject* car = CreateObject("UpDownCar", parent);
-      car->AddComponent<SplineFollower>();
-      GameObject* seats = CreateObject("Seats", car->transform());
-      for (int s = 0; s < 4; ++s) {
-        GameObject* seat = CreateObject("Seat" + std::to_string(s), seats->transform());
-        seat->transform()->SetLocalPosition({0.3f * float(s), 0.5f, 0.f});
-        seat->AddComponent<Seat>();
-      }
-      car->AddComponent<TrainCar>()->seatMesh = Ref<GameObject>(seats);
-      return car;
-    });
-  }
-  void TearDown() override {
-    Resources::Unregister(kCarTemplate);
-    ConstructionTest::TearDown();
-  }
+  UpDownRideTest() : TrainCarTest(kCarTemplate, "UpDownCar") {}
 
   // The ride's cars on a closed track of `length` under `parent`, away from the visitors' graph.
   static SplinePingPongPathGame* MakeCars(Transform* parent, float length) {
     GameObject* go = CreateObject("Cars", parent);
     go->transform()->SetPosition({0.f, 0.f, 20.f});
-    auto* track = CreateObject("Track", go->transform())->AddComponent<Spline>();
-    std::vector<Vec3> pts;
-    for (int i = 0; i < 48; ++i) {
-      const float t = 2.f * 3.14159265f * float(i) / 48.f;
-      pts.push_back({std::cos(t), 0.f, std::sin(t)});
-    }
-    track->SetPoints(pts);
-    track->SetClosed(true);
-    track->transform()->SetLocalScale(Vec3(length / static_cast<float>(track->Length())));
+    Spline* track = Track(go->transform(), length);
     auto* m = go->AddComponent<SplinePingPongPathGame>();
     m->_splineComputer = Ref<Spline>(track);
     m->trainCarTemplate = kCarTemplate;

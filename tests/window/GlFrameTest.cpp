@@ -24,6 +24,7 @@
 #include "platform/ui/UiTextures.h"
 #include "platform/window/OverlayText.h"
 #include "platform/window/UiRasterizer.h"
+#include "window/UiPanel.h"
 #include "window/XvfbDisplay.h"
 
 #include <SDL.h>
@@ -102,13 +103,7 @@ void BuildPark(bool orthographic) {
   AddShape("Glass", ShapeKind::Box, {1.f, 1.f, 1.f, 0.4f}, {2.f, 2.f, 2.f}, {3.f, 1.f, -3.f});
 }
 
-Image* Panel(Transform* parent, const char* name, Vec2 min, Vec2 size, Vec4 color) {
-  GameObject* go = CreateObject(name, parent);
-  go->AddComponent<RectTransform>()->Set(Vec2(0.f), Vec2(0.f), Vec2(0.f), min, size);
-  Image* image = go->AddComponent<Image>();
-  image->color = color;
-  return image;
-}
+using test::Panel;
 
 // Translucent panels, a sprite with transparent surroundings magnified (its edge is filtered), a
 // tinted copy, and a mask that lets part of its child through; over the park.

@@ -1,20 +1,13 @@
 // The park's HUD drawn with the real fonts in English, Japanese and Thai on the 1080 x 1920 portrait
 // screen, written as PNG and read back: every label of the HUD has a font for each of its characters,
 // and the money figure shows inside the money pill where the layout puts it.
-#include "platform/text/FontTextEngine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/camera/Screen.h"
-#include "platform/window/FrameDescription.h"
-#include "platform/window/PngWriter.h"
-#include "platform/window/SceneRenderer.h"
-#include "platform/window/UiRasterizer.h"
 #include "ui/UiSprites.h"
 
-#include "PngDecode.h"
-#include "scenes/ParkTestBase.h"
+#include "FontScreenshotTest.h"
 
 #include <gtest/gtest.h>
 
@@ -30,21 +23,9 @@ namespace fs = std::filesystem;
 
 int Difference(Rgba8 a, Rgba8 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
-class HudScreenshotTest : public test::ParkTest, public ::testing::WithParamInterface<const char*> {
+class HudScreenshotTest : public test::FontScreenshotTest, public ::testing::WithParamInterface<const char*> {
  protected:
-  HudScreenshotTest() : ParkTest(3) {}
-  void SetUp() override {
-    ParkTest::SetUp();
-    fonts = FontTextEngine::CreateDefault();
-    if (!fonts) GTEST_SKIP() << "Noto fonts are not installed (fonts-noto-core): no font text engine";
-    TextEngine::SetCurrent(fonts.get());
-    Screen::SetSize(1080, 1920);
-  }
-  void TearDown() override {
-    ParkTest::TearDown();
-    TextEngine::SetCurrent(nullptr);
-    fonts.reset();
-  }
+  HudScreenshotTest() : FontScreenshotTest(3) {}
 
   // The park 3.5 s after it opened (the loading cover gone), drawn as the screenshot draws it, written
   // and read back.
@@ -52,24 +33,12 @@ class HudScreenshotTest : public test::ParkTest, public ::testing::WithParamInte
     prefs.SetString("Language", language);
     OpenGame();
     host.RunFor(3.5);
-    SceneRenderer renderer;
-    FrameDescription frame;
-    BuildFrame(renderer, frame);
-    PixelBuffer image;
-    renderer.Raster(frame.park, image);
-    UiRasterizer().Draw(frame.ui, image);
     // Kept in the temporary folder for a look at the HUD.
-    const fs::path file = fs::temp_directory_path() / ("cretacea-hud-" + language + ".png");
-    EXPECT_TRUE(PngWriter::Write(image, file));
-    std::string error;
-    auto decoded = testing::DecodePngFile(file, &error);
-    EXPECT_TRUE(decoded.has_value()) << error;
-    return decoded ? decoded->image : PixelBuffer();
+    return ShootTo(fs::temp_directory_path() / ("cretacea-hud-" + language + ".png"));
   }
 
   static Rgba8 At(const PixelBuffer& image, Vec2 screen) { return image.AtScreen(screen.x, screen.y); }
 
-  std::unique_ptr<FontTextEngine> fonts;
 };
 
 TEST_P(HudScreenshotTest, EveryLabelHasItsGlyphsAndTheMoneyShowsInItsPill) {

@@ -1,21 +1,14 @@
 // The park manager's three tabs and the short stats drawn with the real fonts in English and Japanese on the 1080 x 1920
 // portrait screen, written as PNG and read back: every label of the window has a font for each of its
 // characters, the rows and figures are filled in, and the window's white panel covers the park.
-#include "platform/camera/Screen.h"
-#include "platform/text/FontTextEngine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/window/FrameDescription.h"
-#include "platform/window/PngWriter.h"
-#include "platform/window/SceneRenderer.h"
-#include "platform/window/UiRasterizer.h"
 #include "core/GameDataManager.h"
 #include "platform/bus/MessageBus.h"
 #include "ui/ThemeParkManagerInfoPopup.h"
 
-#include "PngDecode.h"
-#include "scenes/ParkTestBase.h"
+#include "FontScreenshotTest.h"
 
 #include <gtest/gtest.h>
 
@@ -28,39 +21,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ParkManagerScreenshotTest : public test::ParkTest, public ::testing::WithParamInterface<const char*> {
+class ParkManagerScreenshotTest : public test::FontScreenshotTest, public ::testing::WithParamInterface<const char*> {
  protected:
-  ParkManagerScreenshotTest() : ParkTest(5) {}
-  void SetUp() override {
-    ParkTest::SetUp();
-    fonts = FontTextEngine::CreateDefault();
-    if (!fonts) GTEST_SKIP() << "Noto fonts are not installed (fonts-noto-core): no font text engine";
-    TextEngine::SetCurrent(fonts.get());
-    Screen::SetSize(1080, 1920);
-  }
-  void TearDown() override {
-    ParkTest::TearDown();
-    TextEngine::SetCurrent(nullptr);
-    fonts.reset();
-  }
-
+  ParkManagerScreenshotTest() : FontScreenshotTest(5) {}
   PixelBuffer Shoot(const std::string& name) {
-    SceneRenderer renderer;
-    FrameDescription frame;
-    BuildFrame(renderer, frame);
-    PixelBuffer image;
-    renderer.Raster(frame.park, image);
-    UiRasterizer().Draw(frame.ui, image);
     // Kept in the temporary folder for a look at the window.
-    const fs::path file = fs::temp_directory_path() / ("cretacea-manager-" + name + ".png");
-    EXPECT_TRUE(PngWriter::Write(image, file));
-    std::string error;
-    auto decoded = testing::DecodePngFile(file, &error);
-    EXPECT_TRUE(decoded.has_value()) << error;
-    return decoded ? decoded->image : PixelBuffer();
+    return ShootTo(fs::temp_directory_path() / ("cretacea-manager-" + name + ".png"));
   }
-
-  std::unique_ptr<FontTextEngine> fonts;
 };
 
 TEST_P(ParkManagerScreenshotTest, EachTabIsDrawnWithEveryGlyphOverTheWhitePanel) {

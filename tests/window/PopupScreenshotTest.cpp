@@ -4,26 +4,19 @@
 // park.
 #include "core/CameraHandler.h"
 #include "core/GameDataManager.h"
-#include "platform/camera/Screen.h"
 #include "platform/input/InputInjector.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/World.h"
-#include "platform/text/FontTextEngine.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/window/FrameDescription.h"
-#include "platform/window/PngWriter.h"
-#include "platform/window/SceneRenderer.h"
-#include "platform/window/UiRasterizer.h"
 #include "ui/CarParkInfoPopup.h"
 #include "ui/ConstructionPopupBase.h"
 #include "ui/EntranceTicketInfoPopup.h"
 #include "ui/GameInParkInfoPopup.h"
 #include "ui/RestroomInfoPopup.h"
 
-#include "PngDecode.h"
-#include "scenes/ParkTestBase.h"
+#include "FontScreenshotTest.h"
 
 #include <gtest/gtest.h>
 
@@ -68,42 +61,9 @@ PopupCase Construction(const char* name, const char* construction) {
           }};
 }
 
-class PopupScreenshotTest : public test::ParkTest, public ::testing::WithParamInterface<const char*> {
+class PopupScreenshotTest : public test::FontScreenshotTest, public ::testing::WithParamInterface<const char*> {
  protected:
-  PopupScreenshotTest() : ParkTest(5) {}
-  void SetUp() override {
-    ParkTest::SetUp();
-    fonts = FontTextEngine::CreateDefault();
-    if (!fonts) GTEST_SKIP() << "Noto fonts are not installed (fonts-noto-core): no font text engine";
-    TextEngine::SetCurrent(fonts.get());
-    Screen::SetSize(1080, 1920);
-  }
-  void TearDown() override {
-    ParkTest::TearDown();
-    TextEngine::SetCurrent(nullptr);
-    fonts.reset();
-  }
-
-  // The frame as the screenshot draws it.
-  static PixelBuffer Draw() {
-    SceneRenderer renderer;
-    FrameDescription frame;
-    BuildFrame(renderer, frame);
-    PixelBuffer image;
-    renderer.Raster(frame.park, image);
-    UiRasterizer().Draw(frame.ui, image);
-    return image;
-  }
-  // The frame written and read back.
-  PixelBuffer Shoot(const fs::path& file) {
-    const PixelBuffer image = Draw();
-    EXPECT_TRUE(PngWriter::Write(image, file)) << file;
-    std::string error;
-    auto decoded = testing::DecodePngFile(file, &error);
-    EXPECT_TRUE(decoded.has_value()) << error;
-    return decoded ? decoded->image : PixelBuffer();
-  }
-
+  PopupScreenshotTest() : FontScreenshotTest(5) {}
   // The player's tap on the construction, with the camera over it as after a pan; `before` is the frame
   // just before the tap.
   void TapOn(const std::string& name, PixelBuffer& before) {
@@ -116,8 +76,6 @@ class PopupScreenshotTest : public test::ParkTest, public ::testing::WithParamIn
     host.Step(2);
     host.RunFor(1.0);  // the opening animation
   }
-
-  std::unique_ptr<FontTextEngine> fonts;
 };
 
 TEST_P(PopupScreenshotTest, EachPopupOpenedByATapHasEveryGlyphOfItsTexts) {
@@ -149,7 +107,7 @@ TEST_P(PopupScreenshotTest, EachPopupOpenedByATapHasEveryGlyphOfItsTexts) {
     ASSERT_NE(popup, nullptr);
 
     const fs::path file = folder / ("popup-" + std::string(c.name) + "-" + language + ".png");
-    const PixelBuffer image = Shoot(file);
+    const PixelBuffer image = ShootTo(file);
     ASSERT_EQ(image.width(), 1080);
     ASSERT_EQ(image.height(), 1920);
     // The popup is drawn over the park: a large part of the screen changed with the tap.

@@ -1,6 +1,7 @@
 // The game asked to end by the system (a shutdown's SIGTERM, Ctrl-C's SIGINT, a closed terminal's
 // SIGHUP) while it plays headless: it leaves as when its window closes, saving the time of leaving, and
 // exits 0 with its report.
+#include "platform/TestTempDir.h"
 #include "window/ChildProcess.h"
 #include "window/XvfbDisplay.h"
 
@@ -11,9 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -53,12 +52,7 @@ class QuitSignalTest : public ::testing::TestWithParam<int> {
     fs::create_directories(dir / "data");
   }
   void TearDown() override { fs::remove_all(dir); }
-  std::string Output() const {
-    std::ifstream f(dir / "out.txt");
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
+  std::string Output() const { return test::ReadFile(dir / "out.txt"); }
   // The park's scene logs the device's memory as it opens; a slow start (a loaded machine, the
   // sanitizer build) gets up to a minute.
   bool WaitForThePark(testing::ChildProcess& game) const {

@@ -1,6 +1,7 @@
 // The game executable's screenshot command and its choice of host, run as a player or CI would run
 // them: a minute of play drawn into a PNG without a display, a clear failure when the file cannot be
 // written, and the headless run when no window can be opened.
+#include "platform/TestTempDir.h"
 #include "window/PngDecode.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 namespace cretacea {
@@ -39,12 +38,7 @@ class ScreenshotCommandTest : public ::testing::Test {
     const int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  std::string Output() const {
-    std::ifstream f(dir / "out.txt");
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
+  std::string Output() const { return test::ReadFile(dir / "out.txt"); }
 
   fs::path dir;
 };

@@ -25,6 +25,7 @@
 #include "platform/ui/Sprites.h"
 #include "platform/ui/UiTextures.h"
 #include "platform/window/UiRasterizer.h"
+#include "window/UiPanel.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -36,6 +37,8 @@
 
 namespace cretacea {
 namespace {
+
+using test::Panel;
 
 constexpr int kW = 90, kH = 160;
 
@@ -248,15 +251,6 @@ TEST_F(WindowHostTest, FramesStepTheEngineByTheRealTimeBetweenThem) {
   EXPECT_EQ(Time::frameCount(), 2);
   EXPECT_GT(Time::unscaledDeltaTime(), 0.f);
   EXPECT_LE(Time::unscaledDeltaTime(), static_cast<float>(WindowHost::kMaxFrameSeconds));
-}
-
-// A panel of the interface in canvas units (the reference screen, y up) with a plain colour or a sprite.
-Image* Panel(Transform* parent, const char* name, Vec2 min, Vec2 size, Vec4 color) {
-  GameObject* go = CreateObject(name, parent);
-  go->AddComponent<RectTransform>()->Set(Vec2(0.f), Vec2(0.f), Vec2(0.f), min, size);
-  Image* image = go->AddComponent<Image>();
-  image->color = color;
-  return image;
 }
 
 TEST_F(WindowHostTest, TheInterfaceIsDrawnOverTheParkAsTheSoftwareDrawsIt) {
