@@ -128,6 +128,9 @@ ObjectRecipe PopupRecipe() {
   group.Child(std::move(queue));
 
   ObjectRecipe popupDetail = Obj("PopupDetail", {Stretch(), Img(UiSprites::kPanel, true, "Sliced")}, false);
+  // The column's heading: the rows give the levels at which the ride's income bonus rises.
+  popupDetail.Child(ui_recipe::Localized("LevelHeadingTxt", At({0.5f, 0.5f}, {-120.f, 585.f}, {300.f, 60.f}), "level",
+                                         44.f, kInk));
   // The milestones: the base row, then one row per development stage.
   for (int i = 0; i < kMilestoneRows; ++i) {
     const float y = 470.f - 165.f * static_cast<float>(i);
