@@ -92,13 +92,14 @@ GameObject* Part(Transform* parent, const std::string& name, ShapeKind kind, Vec
   return go;
 }
 
-// A ride animal's state machine: idle until its ride starts, running until the ride stops.
-AnimatorController RideAnimalController() {
+// An animal's state machine of two states, "Idle" and `active`, each entered by the trigger of its name:
+// a ride animal runs while its ride runs, a flying dinosaur flies while a scene animation says so.
+AnimatorController IdleOrController(const char* active) {
   AnimatorController c;
-  c.states = {"Idle", "Run"};
-  c.parameters = {{"Run", AnimatorParameterType::Trigger, 0.f}, {"Idle", AnimatorParameterType::Trigger, 0.f}};
-  c.transitions = {{"Idle", "Run", {{"Run", AnimatorConditionMode::If, 0.f}}, std::nullopt},
-                   {"Run", "Idle", {{"Idle", AnimatorConditionMode::If, 0.f}}, std::nullopt}};
+  c.states = {"Idle", active};
+  c.parameters = {{active, AnimatorParameterType::Trigger, 0.f}, {"Idle", AnimatorParameterType::Trigger, 0.f}};
+  c.transitions = {{"Idle", active, {{active, AnimatorConditionMode::If, 0.f}}, std::nullopt},
+                   {active, "Idle", {{"Idle", AnimatorConditionMode::If, 0.f}}, std::nullopt}};
   return c;
 }
 
@@ -137,7 +138,7 @@ DinoWheelAnim* MakeRideAnimal(Transform* parent, const std::string& name, Vec3 a
   auto* tweens = go->AddComponent<TweenGroup>();
   tweens->entries = moves(head->transform());
   auto* animator = go->AddComponent<Animator>();
-  animator->SetController(RideAnimalController());
+  animator->SetController(IdleOrController("Run"));
   auto* animal = go->AddComponent<DinoWheelAnim>();
   animal->tweenAnimations.emplace_back(tweens);
   animal->dinoAnimator = Ref<Animator>(animator);
@@ -516,15 +517,6 @@ GameObject* WaterDinoModel(Transform* parent) {
   return model;
 }
 
-// A flying dinosaur's state machine: resting until a scene animation sets it flying.
-AnimatorController FlyingDinoController() {
-  AnimatorController c;
-  c.states = {"Idle", "Fly"};
-  c.parameters = {{"Fly", AnimatorParameterType::Trigger, 0.f}, {"Idle", AnimatorParameterType::Trigger, 0.f}};
-  c.transitions = {{"Idle", "Fly", {{"Fly", AnimatorConditionMode::If, 0.f}}, std::nullopt},
-                   {"Fly", "Idle", {{"Idle", AnimatorConditionMode::If, 0.f}}, std::nullopt}};
-  return c;
-}
 
 // The balloon flight: a launch pad at the front right of the site and a flight path that climbs from it
 // round the site and comes back down; each balloon (a basket of four seats under its envelope) rests on
@@ -578,7 +570,7 @@ GameObject* BalloonModel(Transform* parent) {
     for (float side : {-1.f, 1.f})
       Part(dino->transform(), "Wing", ShapeKind::Box, skin, Vec3(0.9f * side, 0.1f, 0.f), Vec3(1.4f, 0.08f, 0.7f),
            Vec3(0.f, 0.f, 15.f * side));
-    dino->AddComponent<Animator>()->SetController(FlyingDinoController());
+    dino->AddComponent<Animator>()->SetController(IdleOrController("Fly"));
     dino->AddComponent<AnimFlyDinoController>();
     dino->SetActive(false);
     flight->dinos.emplace_back(dino);

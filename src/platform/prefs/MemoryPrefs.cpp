@@ -3,12 +3,7 @@
 
 namespace cretacea {
 
-int MemoryPrefs::GetInt(std::string_view key, int def) {
-  auto it = values_.find(key);
-  if (it == values_.end()) return def;
-  const int* value = std::get_if<int>(&it->second);
-  return value != nullptr ? *value : def;
-}
+int MemoryPrefs::GetInt(std::string_view key, int def) { return FindInt(key).value_or(def); }
 
 std::string MemoryPrefs::GetString(std::string_view key, std::string_view def) {
   auto it = values_.find(key);

@@ -308,19 +308,7 @@ void SqlitePrefs::RunWrite(sqlite3_stmt* statement, std::string_view what, std::
   }
 }
 
-int SqlitePrefs::GetInt(std::string_view key, int def) {
-  if (get_ == nullptr) return def;
-  Use use(get_);
-  BindText(get_, 1, key);
-  int rc = sqlite3_step(get_);
-  if (rc == SQLITE_ROW && sqlite3_column_type(get_, 0) == SQLITE_INTEGER) {
-    sqlite3_int64 v = sqlite3_column_int64(get_, 0);
-    if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) return static_cast<int>(v);
-  } else if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-    ReportFailure("read", key);
-  }
-  return def;
-}
+int SqlitePrefs::GetInt(std::string_view key, int def) { return FindInt(key).value_or(def); }
 
 std::string SqlitePrefs::GetString(std::string_view key, std::string_view def) {
   if (get_ == nullptr) return std::string(def);
