@@ -17,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LocalizedText.h"
 #include "ui/ThemeParkManagerInfoPopup.h"
+#include "ui/PopupParts.h"
 
 #include <charconv>
 #include <cstddef>
@@ -31,10 +32,6 @@ Ref<T> Child(GameObject* root, const std::string& name) {
   T* c = go ? go->GetComponent<T>() : nullptr;
   if (!c) Log::Error("The stats row has no \"{}\"", name);
   return Ref<T>(c);
-}
-
-void SetText(const Ref<Label>& label, std::string text) {
-  if (Label* l = label.Get()) l->SetText(std::move(text));
 }
 
 std::string Money(double amount, const std::string& suffix) {
@@ -77,15 +74,15 @@ void GameInParkStatsUI::InitData(const GameInParkData& data) {
 
 void GameInParkStatsUI::Init() {
   const GameInParkData& d = _gameInParkData;
-  SetText(_levelTxt, std::to_string(GameDataManager::GetLevelTicketPriceGame(d.constructionType) + 1));
+  PopupParts::SetText(_levelTxt, std::to_string(GameDataManager::GetLevelTicketPriceGame(d.constructionType) + 1));
   if (Label* t = _titleTxt.Get()) {
     auto* text = t->gameObject()->GetComponent<LocalizedText>();
     if (!text) text = t->gameObject()->AddComponent<LocalizedText>();
     text->SetKey(d.titleContent);
   }
-  SetText(_valueTxt, Money(EconomyManager::CalculatorIncomeGameInPark(d), ""));
-  SetText(_profitTxt, Money(EconomyManager::CalculatorIncomeGameInParkInMinutes(d), "/min"));
-  SetText(_capacityTxt, "<sprite=0>" + PlainFloat(EconomyManager::GetCapacityConstruction(d)) + "/min");
+  PopupParts::SetText(_valueTxt, Money(EconomyManager::CalculatorIncomeGameInPark(d), ""));
+  PopupParts::SetText(_profitTxt, Money(EconomyManager::CalculatorIncomeGameInParkInMinutes(d), "/min"));
+  PopupParts::SetText(_capacityTxt, "<sprite=0>" + PlainFloat(EconomyManager::GetCapacityConstruction(d)) + "/min");
   if (Image* icon = _iconImg.Get()) {
     const auto& games = GameDataManager::Assets().lstGameInParkData->lstGameInParkContentData;
     std::size_t k = 0;

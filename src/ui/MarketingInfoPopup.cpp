@@ -9,6 +9,7 @@
 #include "core/GameDataAssets.h"
 #include "core/GameDataManager.h"
 #include "core/Master.h"
+#include "core/Util.h"
 #include "platform/clock/WallClock.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/UiTweens.h"
 #include "ui/ListMarketingCampaignData.h"
 #include "ui/PaintPurchaseButton.h"
+#include "ui/PopupParts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -45,14 +47,6 @@ Ref<T> Find(GameObject* root, const std::string& name) {
 
 void PlayClick() {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSound("ui click");
-}
-
-void SetText(const Ref<Label>& label, std::string text) {
-  if (Label* l = label.Get()) l->SetText(std::move(text));
-}
-
-void SetShown(GameObject* go, bool on) {
-  if (go) go->SetActive(on);
 }
 
 // A number as the shortest plain text: 5, 2.5.
@@ -171,15 +165,15 @@ void MarketingInfoPopup::SetUpCountdown() {
   MoveTick(index);
   ShowTitle(index);
   if (const CampaignData* c = Campaign(index)) {
-    SetText(_timeCampaignTxt, Plain(c->timeCampain));
+    PopupParts::SetText(_timeCampaignTxt, Plain(c->timeCampain));
     // Also the extra cars, so that the tab shows the chosen campaign's figures before any choice.
-    SetText(_percentVisitorsTxt, "+" + std::to_string(c->percentVisitors) + "%");
+    PopupParts::SetText(_percentVisitorsTxt, "+" + std::to_string(c->percentVisitors) + "%");
   }
   if (GameDataManager::isMarketingCampaignRunning() && !_lastRoutine.IsRunning()) {
     StartCountdown();
   } else {
     if (Image* fill = _bgFillAmountImg.Get()) fill->SetFillAmount(0.f);
-    SetText(_currentTimeTxt, "0s");
+    PopupParts::SetText(_currentTimeTxt, "0s");
   }
 }
 
@@ -191,11 +185,11 @@ void MarketingInfoPopup::MoveTick(int index) {
 }
 
 void MarketingInfoPopup::ShowTitle(int index) {
-  if (const CampaignData* c = Campaign(index)) SetText(_infoCampaignTxt, Localization::Get(c->title));
+  if (const CampaignData* c = Campaign(index)) PopupParts::SetText(_infoCampaignTxt, Localization::Get(c->title));
 }
 
 void MarketingInfoPopup::InitTab() {
-  SetShown(_popupGroup.Get(), true);
+  Util::SetShown(_popupGroup, true);
   SetStateBtnBuyCampaign();
   if (!_moneyListener)
     _moneyListener = MessageBus::Current().AddListener(
@@ -204,7 +198,7 @@ void MarketingInfoPopup::InitTab() {
 }
 
 void MarketingInfoPopup::DisalbeTab() {
-  SetShown(_popupGroup.Get(), false);
+  Util::SetShown(_popupGroup, false);
   if (_moneyListener) MessageBus::Current().RemoveListener(*_moneyListener);
   _moneyListener.reset();
 }
@@ -218,25 +212,25 @@ void MarketingInfoPopup::SelectCampaign(int index) {
   PlayClick();
   _currentIndexCampaign = index;
   ShowTitle(index);
-  SetText(_percentVisitorsTxt, "+" + std::to_string(c->percentVisitors) + "%");
-  SetText(_timeCampaignTxt, Plain(c->timeCampain));
+  PopupParts::SetText(_percentVisitorsTxt, "+" + std::to_string(c->percentVisitors) + "%");
+  PopupParts::SetText(_timeCampaignTxt, Plain(c->timeCampain));
   MoveTick(index);
-  SetText(_priceBuyCampaignTxt, EconomyManager::ConvertToFormatCurrency(CampaignPrice(index)));
+  PopupParts::SetText(_priceBuyCampaignTxt, EconomyManager::ConvertToFormatCurrency(CampaignPrice(index)));
   SetStateBtnBuyCampaign();
 }
 
 void MarketingInfoPopup::SetStateBtnBuyCampaign() {
   GameObject* buy = _buyCampaignBtn.Get() ? _buyCampaignBtn.Get()->gameObject() : nullptr;
   if (GameDataManager::isMarketingCampaignRunning()) {
-    SetShown(buy, false);
-    SetShown(_activeAdvertisingCampaignTxt.Get(), true);
+    if (buy) buy->SetActive(false);
+    Util::SetShown(_activeAdvertisingCampaignTxt, true);
     return;
   }
-  SetShown(_activeAdvertisingCampaignTxt.Get(), false);
-  SetShown(buy, true);
+  Util::SetShown(_activeAdvertisingCampaignTxt, false);
+  if (buy) buy->SetActive(true);
   MoveTick(_currentIndexCampaign);
   const double price = CampaignPrice(_currentIndexCampaign);
-  SetText(_priceBuyCampaignTxt, EconomyManager::ConvertToFormatCurrency(price));
+  PopupParts::SetText(_priceBuyCampaignTxt, EconomyManager::ConvertToFormatCurrency(price));
   Button* b = _buyCampaignBtn.Get();
   Image* img = _buyCampaignImg.Get();
   if (!b || !img) return;
@@ -274,10 +268,10 @@ void MarketingInfoPopup::StartCountdown() {
 void MarketingInfoPopup::EndCampaign() {
   GameDataManager::SetIsMarketingCampaignRunning(false);
   if (Image* fill = _bgFillAmountImg.Get()) fill->SetFillAmount(0.f);
-  SetText(_currentTimeTxt, "");
+  PopupParts::SetText(_currentTimeTxt, "");
   if (Button* b = _buyCampaignBtn.Get()) b->gameObject()->SetActive(true);
   SendEventTimeSpawnCarChange();
-  SetShown(_activeAdvertisingCampaignTxt.Get(), false);
+  Util::SetShown(_activeAdvertisingCampaignTxt, false);
 }
 
 void MarketingInfoPopup::Slide(float x) {
@@ -304,10 +298,10 @@ Routine MarketingInfoPopup::Countdown() {
     r -= 1;
     if (r <= 0) EndCampaign();
     const int shown = std::max(r, 0);
-    SetText(_currentTimeTxt, std::to_string(shown / 60) + "m " + std::to_string(shown % 60) + "s");
+    PopupParts::SetText(_currentTimeTxt, std::to_string(shown / 60) + "m " + std::to_string(shown % 60) + "s");
     if (Image* fill = _bgFillAmountImg.Get())
       fill->SetFillAmount(length > 0 ? static_cast<float>(shown / length) : 0.f);
-    SetText(_countDownMarketingTxt, ClockText(shown));
+    PopupParts::SetText(_countDownMarketingTxt, ClockText(shown));
     due += 1.0;
     co_await Seconds(due - Time::timeAsDouble());
   }

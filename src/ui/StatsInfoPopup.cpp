@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/GameInParkStatsUI.h"
 #include "ui/TicketBuildingUI.h"
+#include "ui/PopupParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,10 +42,6 @@ Ref<T> Find(GameObject* root, const std::string& name) {
   T* c = go ? go->GetComponent<T>() : nullptr;
   if (!c) Log::Error("The Stats tab has no \"{}\"", name);
   return Ref<T>(c);
-}
-
-void SetText(const Ref<Label>& label, std::string text) {
-  if (Label* l = label.Get()) l->SetText(std::move(text));
 }
 
 std::string Money(double amount, const std::string& suffix) {
@@ -138,8 +135,8 @@ void StatsInfoPopup::InitTab() {
   if (GameObject* g = _popupGroup.Get()) g->SetActive(true);
   FindBoothRows();
 
-  SetText(_attractionRideEarningsTxt, Money(EconomyManager::CalculatorIncomeAllGameInPark(), " / MIN"));
-  SetText(_entranceFeeEarningsTxt,
+  PopupParts::SetText(_attractionRideEarningsTxt, Money(EconomyManager::CalculatorIncomeAllGameInPark(), " / MIN"));
+  PopupParts::SetText(_entranceFeeEarningsTxt,
           Money(EconomyManager::CalculatorIncomeEntranceTicket() * EconomyManager::CalculatorTotalVisitorInMin(), " / MIN"));
   WriteParking();
   const auto& rates = GameDataManager::Assets().carParkContent->lstCarEntranceDataUpgrade;
@@ -149,11 +146,11 @@ void StatsInfoPopup::InitTab() {
     const int level = std::clamp(GameDataManager::currentLevelParkSpacing(), 0, static_cast<int>(rates.size()) - 1);
     carsPerMinute = rates[static_cast<std::size_t>(level)];
   }
-  SetText(_visitorRateTxt, std::to_string(2 * carsPerMinute) + " / MIN");
+  PopupParts::SetText(_visitorRateTxt, std::to_string(2 * carsPerMinute) + " / MIN");
   int seats = 0;
   for (const GameInParkData* d : GameDataManager::GetListGameInParkActive())
     seats += GameDataManager::GetAmountSeatConstruction(d->constructionType);
-  SetText(_attractionRideCapacityTxt, std::to_string(seats));
+  PopupParts::SetText(_attractionRideCapacityTxt, std::to_string(seats));
   UpdateStateQueueStats();
   UpdateStateFreeParkingStats();
 
@@ -174,7 +171,7 @@ void StatsInfoPopup::DisableTab() {
 }
 
 void StatsInfoPopup::WriteParking() {
-  SetText(_parkingSpaceEarningsTxt,
+  PopupParts::SetText(_parkingSpaceEarningsTxt,
           Money(EconomyManager::CalculatorIncomeCarParking() * Common::AmountCarOccupied, " / MIN"));
 }
 
@@ -188,7 +185,7 @@ void StatsInfoPopup::UpdateStateQueueStats() {
   // No booth counted: 0 / 0, which reads as full.
   const double p = capacity > 0 ? total * 100.0 / capacity : (total > 0 ? INFINITY : NAN);
   if (Image* bg = _bgQueuesImg.Get()) bg->color = LoadColour(p);
-  SetText(_queuesTxt, std::to_string(total));
+  PopupParts::SetText(_queuesTxt, std::to_string(total));
 }
 
 void StatsInfoPopup::UpdateStateFreeParkingStats() {
@@ -196,7 +193,7 @@ void StatsInfoPopup::UpdateStateFreeParkingStats() {
   const int occupied = Common::AmountCarOccupied;
   const double p = spaces > 0 ? occupied * 100.0 / spaces : (occupied > 0 ? INFINITY : NAN);
   if (Image* bg = _bgFreeParkingSpacesImg.Get()) bg->color = LoadColour(p);
-  SetText(_freeParkingSpacesTxt, std::to_string(spaces - occupied));
+  PopupParts::SetText(_freeParkingSpacesTxt, std::to_string(spaces - occupied));
 }
 
 }  // namespace cretacea
