@@ -195,10 +195,8 @@ void EncodePng(benchmark::State& state) {
   AtSize(state);
   SceneRenderer renderer;
   FrameDescription frame;
-  BuildFrame(renderer, frame);
   PixelBuffer image;
-  renderer.Raster(frame.park, image);
-  UiRasterizer().Draw(frame.ui, image);
+  DrawFrameInSoftware(renderer, frame, image);
   size_t bytes = 0;
   for (auto _ : state) {
     const std::vector<uint8_t> file = Writer::Encode(image);

@@ -13,7 +13,6 @@
 #include "platform/window/PixelBuffer.h"
 #include "platform/window/PngWriter.h"
 #include "platform/window/SceneRenderer.h"
-#include "platform/window/UiRasterizer.h"
 #include "scenes/Scenes.h"
 
 #include <fmt/format.h>
@@ -46,9 +45,7 @@ int RunScreenshot(const AppOptions& opts) {
   PixelBuffer image;
   SceneRenderer renderer;
   FrameDescription frame;
-  BuildFrame(renderer, frame);
-  renderer.Raster(frame.park, image);
-  UiRasterizer().Draw(frame.ui, image);
+  DrawFrameInSoftware(renderer, frame, image);
   if (!frame.screenCanvas) OverlayText::Draw(image, ParkOverlayLines());
   const bool written = PngWriter::Write(image, opts.screenshot);
 

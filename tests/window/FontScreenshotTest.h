@@ -8,7 +8,6 @@
 #include "platform/window/PixelBuffer.h"
 #include "platform/window/PngWriter.h"
 #include "platform/window/SceneRenderer.h"
-#include "platform/window/UiRasterizer.h"
 
 #include "PngDecode.h"
 #include "scenes/ParkTestBase.h"
@@ -42,10 +41,8 @@ class FontScreenshotTest : public ParkTest {
   static PixelBuffer Draw() {
     SceneRenderer renderer;
     FrameDescription frame;
-    BuildFrame(renderer, frame);
     PixelBuffer image;
-    renderer.Raster(frame.park, image);
-    UiRasterizer().Draw(frame.ui, image);
+    DrawFrameInSoftware(renderer, frame, image);
     return image;
   }
   // The frame written as PNG to `file` and read back as a viewer would.

@@ -3,6 +3,7 @@
 
 #include "platform/camera/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/window/UiRasterizer.h"
 
 namespace cretacea {
 
@@ -15,6 +16,12 @@ void BuildFrame(SceneRenderer& park, FrameDescription& out) {
   out.screenCanvas = false;
   for (const Canvas* c : Canvas::All())
     if (c->mode == CanvasMode::ScreenOverlay) out.screenCanvas = true;
+}
+
+void DrawFrameInSoftware(SceneRenderer& park, FrameDescription& frame, PixelBuffer& image) {
+  BuildFrame(park, frame);
+  park.Raster(frame.park, image);
+  UiRasterizer().Draw(frame.ui, image);
 }
 
 }  // namespace cretacea

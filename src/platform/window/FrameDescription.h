@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/ui/UiDrawList.h"
+#include "platform/window/PixelBuffer.h"
 #include "platform/window/SceneRenderer.h"
 
 namespace cretacea {
@@ -21,5 +22,9 @@ struct FrameDescription {
 // Collects the park through `park` (as its view camera sees it), lays out every canvas and lists what
 // they draw, replacing the description's contents.
 void BuildFrame(SceneRenderer& park, FrameDescription& out);
+
+// Describes the frame and fills it in software into `image` (the park, the interface over it), as
+// screenshots and pixel tests draw it; the description is left in `frame`.
+void DrawFrameInSoftware(SceneRenderer& park, FrameDescription& frame, PixelBuffer& image);
 
 }  // namespace cretacea
